@@ -1,0 +1,5 @@
+#include "app/component_types.h"
+
+int main() {
+    quarn::RegisterAllTypes();
+}

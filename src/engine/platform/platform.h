@@ -1,0 +1,69 @@
+// The one source of everything outside the game, so that a test can set it and a run can be repeated.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/platform/calendar.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/random.h"
+
+namespace quarn {
+
+enum class PlatformKind { Android, Ios, Desktop };
+
+constexpr const char* EnumNames(PlatformKind) {
+    return "android ios desktop";
+}
+
+struct PlatformSettings {
+    std::string dataFolder;
+    PlatformKind kind = PlatformKind::Android;
+    std::optional<std::uint64_t> seed;
+    /// Seconds since 1970. With it the calendar follows the frames, not the device.
+    std::optional<std::int64_t> now;
+};
+
+class Platform {
+public:
+    /// Throws `std::runtime_error` when the data folder cannot be used.
+    explicit Platform(const PlatformSettings& settings);
+    ~Platform();
+
+    static Platform& Current();
+
+    const PlatformKind kind;
+    const std::string dataFolder;
+
+private:
+    FolderLock lock;
+    Random seeds;
+
+public:
+    Calendar calendar;
+    Preferences preferences;
+    /// The game's shared random source. What is only for the eye takes a `Random` of its own, from `NewSeed`.
+    Random random;
+
+    std::uint64_t NewSeed() { return seeds.Next(); }
+    /// Never repeats, whatever the seed.
+    static std::string NewGuid();
+    /// A GUID made on first use and kept in the data folder.
+    const std::string& DeviceId();
+
+    /// The game ends after this frame.
+    void Quit() { isQuitting = true; }
+    bool IsQuitting() const { return isQuitting; }
+
+private:
+    std::string deviceId;
+    bool isQuitting = false;
+};
+
+inline Preferences& Prefs() {
+    return Platform::Current().preferences;
+}
+
+}  // namespace quarn

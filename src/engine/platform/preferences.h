@@ -1,0 +1,43 @@
+// The key-value settings store: one private file, replaced whole so that a kill or a full disk cannot tear it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quarn {
+
+class Preferences {
+public:
+    /// A damaged file is moved aside with a log line, and the store starts empty.
+    explicit Preferences(std::string path);
+
+    bool HasKey(std::string_view key) const;
+    /// A key that is missing, or holds another kind of value, reads as `fallback`.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Costs nothing when nothing has changed. A failure is logged, leaves the old file whole and answers false.
+    bool Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class V>
+    V Get(std::string_view key, V fallback) const;
+    void Set(std::string_view key, Value value);
+    bool Parse(const std::string& text);
+
+    std::string path;
+    std::map<std::string, Value, std::less<>> values;
+    bool changed = false;
+};
+
+}  // namespace quarn

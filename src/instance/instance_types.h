@@ -1,0 +1,8 @@
+// Lets content name this layer's components and definitions.
+#pragma once
+
+namespace quarn {
+
+void RegisterInstanceTypes();
+
+}  // namespace quarn

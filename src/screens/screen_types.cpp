@@ -1,0 +1,10 @@
+#include "screens/screen_types.h"
+
+#include "engine/content/type_registry.h"
+
+namespace quarn {
+
+void RegisterScreenTypes() {
+}
+
+}  // namespace quarn

@@ -1,0 +1,74 @@
+// Fixtures for tests that need the engine but not the shipped game. A fault in the log fails any test.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/log.h"
+
+namespace quarn {
+
+/// An empty folder, removed with its holder.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+
+    const std::string path;
+};
+
+/// Collects the log for as long as it lives.
+class LogRecorder : public Tracked {
+public:
+    explicit LogRecorder(LogLevel lowest = LogLevel::Info);
+
+    bool Has(std::string_view part) const;
+
+    std::vector<std::string> lines;
+};
+
+/// While it lives faults are collected, and do not fail the test.
+class ExpectedFaults : public LogRecorder {
+public:
+    ExpectedFaults();
+    ~ExpectedFaults() override;
+};
+
+/// A run with a fixed seed and clock, a data folder of its own, and the shipped pictures and sounds within reach.
+class EngineTest : public testing::Test {
+protected:
+    /// Monday 2027-01-04, 09:00.
+    static constexpr std::int64_t startTime = 1799053200;
+
+    EngineTest();
+
+    /// Ends the run and starts another on the same data folder.
+    void Restart();
+
+    /// Loads these definition elements.
+    void Define(const std::string& xml);
+    /// Loads a scene of these objects. Its components are created, but have had no frame yet.
+    void LoadScene(const std::string& xml);
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+
+    Object& Find(const std::string& path);
+    template <class T>
+    T& Get(const std::string& path) {
+        return *Ref<T>(Find(path).Get<T>());
+    }
+
+    TempFolder dataFolder;
+    std::unique_ptr<Engine> engine;
+
+private:
+    int fileCount = 0;
+};
+
+}  // namespace quarn
