@@ -1,11 +1,17 @@
 #include "engine/content/type_registry.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
 
 namespace quarn {
 
 void RegisterEngineTypes() {
     Described<Object>();
     Described<Component>();
+
+    Described<Volume>();
+    Register<Body>();
+    Register<BoxVolume>();
+    Register<CapsuleVolume>();
 }
 
 }  // namespace quarn
