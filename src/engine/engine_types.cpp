@@ -1,3 +1,4 @@
+#include "engine/audio/sound_source.h"
 #include "engine/content/type_registry.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     Register<Body>();
     Register<BoxVolume>();
     Register<CapsuleVolume>();
+    Register<SoundSource>();
 }
 
 }  // namespace quarn
