@@ -1,0 +1,77 @@
+// What characters and equipment have in common, and the recipe by which one becomes another.
+#pragma once
+
+#include <vector>
+
+#include "core/definitions/item_amount.h"
+#include "core/definitions/item_tier.h"
+#include "core/stats/attributes.h"
+
+namespace quarn {
+
+class BaseItem : public BaseGameData {
+public:
+    /// Its card shows no level.
+    bool isNotLvUi = false;
+    /// Such a character is never offered as level-up material.
+    bool isNotLevelUp = false;
+    bool isCodexEquip = false;
+    /// The codex shows its picture as a character's.
+    bool isCodexChar = false;
+    Sprite icon;
+    /// "Fire", "Water", "Earth", "Wind", "Dark" or "Light" for a hero; "Weapon", "Armor" or "Acc" for equipment.
+    std::string category;
+    const ItemTier* itemTier = nullptr;
+    int maxStack = 1;
+
+    /// The name of the class.
+    virtual const char* Type() const = 0;
+    virtual int MaxStack() const { return maxStack; }
+    virtual std::string ToJson() const;
+
+    static void Describe(Schema<BaseItem>& schema);
+};
+
+struct SpecificItemEvolveBase {
+    /// Several entries of one item add up.
+    std::vector<ItemAmount> requiredMaterials;
+
+    virtual ~SpecificItemEvolveBase() = default;
+
+    /// Null when the item cannot evolve.
+    virtual const BaseItem* GetEvolveItem() const = 0;
+    std::string ToJson() const;
+};
+
+/// A character evolves into a character, and equipment into equipment.
+template <class T>
+struct SpecificItemEvolve : SpecificItemEvolveBase {
+    const T* evolveItem = nullptr;
+
+    const BaseItem* GetEvolveItem() const override { return evolveItem; }
+
+    static void Describe(Schema<SpecificItemEvolve>& schema);
+};
+
+class BaseActorItem : public BaseItem {
+public:
+    /// Each fixed value takes the place of the tier's table.
+    bool useFixSellPrice = false;
+    int fixSellPrice = 0;
+    bool useFixLevelUpPrice = false;
+    int fixLevelUpPrice = 0;
+    bool useFixRewardExp = false;
+    int fixRewardExp = 0;
+    Attributes attributes;
+
+    /// Each has a level of its own, so they never stack.
+    int MaxStack() const override { return 1; }
+    virtual const SpecificItemEvolveBase& GetSpecificItemEvolve() const = 0;
+    /// The total experience that gives exactly this level; 0 without a tier.
+    int ExpForLevel(int level) const;
+    std::string ToJson() const override;
+
+    static void Describe(Schema<BaseActorItem>& schema);
+};
+
+}  // namespace quarn

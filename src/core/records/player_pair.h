@@ -1,0 +1,18 @@
+// A link between two players, such as a friendship. It has no cache.
+#pragma once
+
+#include <string>
+
+namespace quarn {
+
+struct PlayerPair {
+    std::string playerId;
+    std::string pairPlayerId;
+
+    static std::string GetId(const std::string& playerId, const std::string& pairPlayerId) {
+        return playerId + "_" + pairPlayerId;
+    }
+    std::string Id() const { return GetId(playerId, pairPlayerId); }
+};
+
+}  // namespace quarn
