@@ -1,0 +1,19 @@
+// Base of the widgets that show something in one main colour.
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace quarn {
+
+class Graphic : public Widget {
+public:
+    static void Describe(Schema<Graphic>& schema);
+
+    /// Its alpha also fades the rim, outline and shadow of a text or picture.
+    Color color;
+    bool blocksTaps = false;
+
+    bool BlocksTaps() const override { return blocksTaps; }
+};
+
+}  // namespace quarn
