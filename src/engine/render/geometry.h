@@ -8,13 +8,13 @@
 
 namespace quarn {
 
+class Batch;
 class Fingerprint;
 class MeshBuilder;
-struct Batch;
+
 
 class Geometry : public Component {
 public:
-    ~Geometry() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,13 +1,12 @@
 // A soft dark patch on the ground under its object.
 #pragma once
 
-#include "engine/math.h"
-#include "engine/render/listed.h"
+#include "engine/render/geometry.h"
 
 namespace quarn {
 
-/// It lies level at the height of its object, so it belongs on a model's top object, which does not jump.
-class GroundShadow : public Listed<GroundShadow> {
+/// It lies at its object's feet, so it belongs on a model's top object, which neither jumps nor tilts.
+class GroundShadow : public Geometry {
 public:
     static void Describe(Schema<GroundShadow>& schema);
 
@@ -15,6 +14,9 @@ public:
     Vec2 size{1.3f};
     Vec3 offset{0};
     float opacity = 0.4f;
+
+    void Build(MeshBuilder& builder) const override;
+    void AddTo(Fingerprint& fingerprint) const override;
 };
 
 }  // namespace quarn

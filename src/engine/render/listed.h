@@ -1,6 +1,7 @@
 // Lets the renderer find the few components it draws without walking the world's tree.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/run_wide.h"
