@@ -2,12 +2,24 @@
 #include "engine/content/type_registry.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/ground_shadow.h"
+#include "engine/render/light.h"
+#include "engine/render/particles.h"
+#include "engine/render/solid.h"
 
 namespace quarn {
 
 void RegisterEngineTypes() {
     Described<Object>();
     Described<Component>();
+
+    Register<Camera>();
+    Register<Fused>();
+    Register<GroundShadow>();
+    Register<Light>();
+    Register<Particles>();
+    Register<Solid>();
 
     Described<Volume>();
     Register<Body>();

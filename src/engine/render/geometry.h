@@ -12,7 +12,6 @@ class Batch;
 class Fingerprint;
 class MeshBuilder;
 
-
 class Geometry : public Component {
 public:
     void OnEnable() override;

@@ -14,7 +14,8 @@ constexpr float pi = std::numbers::pi_v<float>;
 class Shaper {
 public:
     Shaper(const Solid& solid, float detail) : solid(solid), half(solid.size * 0.5f), detail(detail) {
-        const float across = std::max({solid.size.x, solid.size.z, solid.shape == SolidShape::Sphere ? solid.size.y : 0});
+        const float across =
+            std::max({solid.size.x, solid.size.z, solid.shape == SolidShape::Sphere ? solid.size.y : 0});
         // The gap between a polygon and its circle goes with the size over the square of the sides.
         const float wanted = std::clamp(14 * std::sqrt(across), 6.0f, 16.0f) * detail;
         sides = solid.sides > 0 ? std::max(solid.sides, 3) : std::max(6, 2 * static_cast<int>(wanted / 2 + 0.5f));
@@ -25,14 +26,30 @@ public:
     Loft Make() {
         const bool rounded = solid.round > 0;
         switch (solid.shape) {
-            case SolidShape::Box: rounded ? RoundedBox() : Box(1); break;
-            case SolidShape::Wedge: Box(0); break;
-            case SolidShape::Sphere: Arc(-pi / 2, pi / 2, std::max(3, (sides + 1) / 2), 0, half.y); break;
-            case SolidShape::Dome: Dome(); break;
-            case SolidShape::Capsule: Capsule(); break;
-            case SolidShape::Cylinder: rounded ? RoundedCylinder() : Tube(1); break;
-            case SolidShape::Cone: Tube(0); break;
-            case SolidShape::Ring: Ring(); break;
+            case SolidShape::Box:
+                rounded ? RoundedBox() : Box(1);
+                break;
+            case SolidShape::Wedge:
+                Box(0);
+                break;
+            case SolidShape::Sphere:
+                Arc(-pi / 2, pi / 2, std::max(3, (sides + 1) / 2), 0, half.y);
+                break;
+            case SolidShape::Dome:
+                Dome();
+                break;
+            case SolidShape::Capsule:
+                Capsule();
+                break;
+            case SolidShape::Cylinder:
+                rounded ? RoundedCylinder() : Tube(1);
+                break;
+            case SolidShape::Cone:
+                Tube(0);
+                break;
+            case SolidShape::Ring:
+                Ring();
+                break;
         }
         return std::move(loft);
     }
@@ -104,7 +121,8 @@ private:
             const float up = float(i) / lengthSteps;
             const float y = std::lerp(-half.y, half.y, up);
             const float front = -half.z + solid.size.z * std::lerp(1.0f, topDepthShare, up);
-            loft.rings.push_back({{{half.x, y, front}, {half.x, y, -half.z}, {-half.x, y, -half.z}, {-half.x, y, front}}});
+            loft.rings.push_back(
+                {{{half.x, y, front}, {half.x, y, -half.z}, {-half.x, y, -half.z}, {-half.x, y, front}}});
         }
         loft.faceted = true;
     }
@@ -123,7 +141,8 @@ private:
             for (int corner = 0; corner < 4; ++corner)
                 for (int i = 0; i <= steps; ++i) {
                     const float angle = pi / 2 * (corner + float(i) / steps);
-                    points.emplace_back(corners[corner].x * core.x + reach * std::sin(angle), y + edge * std::sin(latitude),
+                    points.emplace_back(corners[corner].x * core.x + reach * std::sin(angle),
+                                        y + edge * std::sin(latitude),
                                         corners[corner].y * core.z + reach * std::cos(angle));
                 }
         };

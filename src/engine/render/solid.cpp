@@ -148,7 +148,8 @@ void Solid::Build(MeshBuilder& builder) const {
 }
 
 void Solid::AddTo(Fingerprint& fingerprint) const {
-    fingerprint.Add(shape, size, offset, rotation, color, topColor, glow, taper, bend, round, sides, faceted, rough, mirror);
+    fingerprint.Add(shape, size, offset, rotation, color, topColor, glow, taper, bend, round, sides, faceted, rough,
+                    mirror);
 }
 
 }  // namespace quarn
