@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/type_registry.h"
 #include "engine/engine.h"
@@ -20,6 +22,10 @@ void RegisterEngineTypes() {
     Register<Light>();
     Register<Particles>();
     Register<Solid>();
+    Register<AnimationClip>();
+    Register<AnimatorController>();
+    Register<Animator>();
+    Register<ClipPlayer>();
 
     Described<Volume>();
     Register<Body>();

@@ -40,7 +40,7 @@ public:
     void SetReal(std::string_view name, float value);
     float Parameter(std::string_view name) const;
     /// Counts for the next frame only.
-    void SetTrigger(std::string_view name);
+    void SetTrigger(const std::string& name);
     void ResetTrigger(std::string_view name);
 
     /// Empty while no state is playing.

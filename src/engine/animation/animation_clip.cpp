@@ -1,0 +1,79 @@
+#include "engine/animation/animation_clip.h"
+
+#include "engine/content/schema.h"
+
+namespace quarn {
+
+float Eased(Ease ease, float share) {
+    const float left = 1 - share;
+    switch (ease) {
+        case Ease::Smooth:
+            return share * share * (3 - 2 * share);
+        case Ease::In:
+            return share * share;
+        case Ease::Out:
+            return 1 - left * left * left;
+        case Ease::Back:
+            return 1 - left * left * (2.7f * left - 1.7f);
+        case Ease::Step:
+            return share < 1 ? 0 : 1;
+        case Ease::Linear:
+            break;
+    }
+    return share;
+}
+
+Vec3 Curve::At(float time) const {
+    if (time <= keys.front().time)
+        return keys.front().value;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const Key& from = keys[i - 1];
+        const Key& to = keys[i];
+        if (time < to.time)
+            return from.value + (to.value - from.value) * Eased(to.ease, (time - from.time) / (to.time - from.time));
+    }
+    return keys.back().value;
+}
+
+void ParseValue(std::string_view text, Curve& value) {
+    value.keys.clear();
+    for (std::string_view written : Split(text, ";")) {
+        Curve::Key key;
+        const auto colon = written.find(':');
+        if (colon != std::string_view::npos) {
+            const auto words = Split(written.substr(0, colon));
+            if (words.empty() || words.size() > 2)
+                throw ValueError("the key '" + std::string(written) + "' is not 'seconds [ease]: value'");
+            ParseValue(words[0], key.time);
+            if (words.size() == 2)
+                ParseValue(words[1], key.ease);
+        }
+        ParseValue(colon == std::string_view::npos ? written : written.substr(colon + 1), key.value);
+        if (value && key.time <= value.keys.back().time)
+            throw ValueError("the key '" + std::string(written) + "' is not later than the one before it");
+        value.keys.push_back(key);
+    }
+}
+
+void AnimationTrack::Describe(Schema<AnimationTrack>& schema) {
+    schema.Field("target", &AnimationTrack::target);
+    schema.Field("position", &AnimationTrack::position);
+    schema.Field("rotation", &AnimationTrack::rotation);
+    schema.Field("scale", &AnimationTrack::scale);
+    schema.Field("opacity", &AnimationTrack::opacity);
+}
+
+void AnimationClip::Describe(Schema<AnimationClip>& schema) {
+    schema.Field("length", &AnimationClip::length).AtLeast(0.001);
+    schema.Field("loop", &AnimationClip::loop);
+    schema.Field("tracks", &AnimationClip::tracks);
+    schema.Check([](const AnimationClip& clip) -> std::string {
+        for (const AnimationTrack& track : clip.tracks)
+            for (const Curve* curve : {&track.position, &track.rotation, &track.scale, &track.opacity})
+                if (*curve && curve->keys.back().time > clip.length)
+                    return "the track '" + track.target + "' has a key after the end of '" + clip.name + "'";
+        return {};
+    });
+}
+
+}  // namespace quarn

@@ -1,0 +1,149 @@
+#include "engine/animation/animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/schema.h"
+#include "engine/run_wide.h"
+#include "engine/scene/world.h"
+
+namespace quarn {
+namespace {
+
+/// Hands out well-spread head starts of up to a second, without drawing on the game's random numbers.
+struct Stagger {
+    float next = 0;
+
+    float Take() { return std::exchange(next, std::fmod(next + 0.618f, 1.0f)); }
+};
+
+}  // namespace
+
+void Animator::Replacement::Describe(Schema<Replacement>& schema) {
+    schema.Field("state", &Replacement::state).Required();
+    schema.Field("clip", &Replacement::clip);
+}
+
+void Animator::Describe(Schema<Animator>& schema) {
+    schema.Field("controller", &Animator::controller);
+    schema.Field("replacements", &Animator::replacements);
+    schema.Field("realTime", &Animator::realTime);
+    schema.Field("speed", &Animator::speed).AtLeast(0);
+    schema.Field("stagger", &Animator::stagger);
+    schema.Action("SetTrigger", &Animator::SetTrigger);
+}
+
+void Animator::SetController(const AnimatorController* value) {
+    if (std::exchange(controller, value) == value)
+        return;
+    state = nullptr;
+    mustRestart = true;
+}
+
+void Animator::ReplaceClip(std::string_view stateName, const AnimationClip* clip) {
+    if (auto found = std::ranges::find(replacements, stateName, &Replacement::state); found != replacements.end())
+        found->clip = clip;
+    else
+        replacements.push_back({std::string(stateName), clip});
+    mustRestart |= StateName() == stateName;
+}
+
+void Animator::SetReal(std::string_view name, float value) {
+    auto found = std::ranges::find(parameters, name, &NamedValue::name);
+    if (found == parameters.end())
+        parameters.push_back({std::string(name), value});
+    else if (std::exchange(found->value, value) == value)
+        return;
+    mustRestart |= state && !Allows(*state);
+}
+
+float Animator::Parameter(std::string_view name) const {
+    const auto found = std::ranges::find(parameters, name, &NamedValue::name);
+    return found == parameters.end() ? 0 : found->value;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    ResetTrigger(name);
+    triggers.push_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    std::erase(triggers, name);
+}
+
+std::string_view Animator::StateName() const {
+    return state ? state->name : std::string_view();
+}
+
+void Animator::OnEnable() {
+    headStart = stagger ? RunWide<Stagger>().Take() : 0;
+    clock = headStart;
+    state = nullptr;
+    Advance(0);
+}
+
+void Animator::OnDisable() {
+    poser.Release();
+    state = nullptr;
+}
+
+void Animator::OnLateFrame() {
+    Advance(speed * (realTime ? Time().realDelta : Time().delta));
+}
+
+const AnimationClip* Animator::ClipOf(const AnimatorState& of) const {
+    const auto found = std::ranges::find(replacements, of.name, &Replacement::state);
+    return found == replacements.end() ? of.clip : found->clip;
+}
+
+bool Animator::Allows(const AnimatorState& candidate) const {
+    return std::ranges::all_of(candidate.when, [this](const AnimatorCondition& condition) {
+        return condition.HoldsFor(Parameter(condition.parameter));
+    });
+}
+
+bool Animator::IsTriggered(const AnimatorState& candidate) const {
+    return std::ranges::find(triggers, candidate.trigger) != triggers.end();
+}
+
+const AnimatorState* Animator::Choose() const {
+    if (!controller)
+        return nullptr;
+    const AnimationClip* playing = state ? ClipOf(*state) : nullptr;
+    const AnimatorState* unfinished = playing && stateTime < playing->length ? state : nullptr;
+    for (const AnimatorState& candidate : controller->states)
+        if ((candidate.trigger.empty() || IsTriggered(candidate) || &candidate == unfinished) && Allows(candidate))
+            return &candidate;
+    return nullptr;
+}
+
+void Animator::Advance(float seconds) {
+    clock += seconds;
+    stateTime += seconds;
+
+    const AnimatorState* chosen = Choose();
+    if (chosen != state || mustRestart || (chosen && IsTriggered(*chosen))) {
+        poser.Hold();
+        // The first pose is shown as it is: a fade from rest would flash a page that starts out hidden.
+        fadeLength = state && chosen ? chosen->fade : 0;
+        state = chosen;
+        stateTime = 0;
+        mustRestart = false;
+        isSettled = false;
+    }
+    triggers.clear();
+    if (isSettled)
+        return;
+
+    const AnimationClip* clip = state ? ClipOf(*state) : nullptr;
+    const AnimationClip* overlay = state ? state->overlay : nullptr;
+    poser.Begin();
+    if (overlay)
+        poser.Sample(Self(), *overlay, static_cast<float>(std::fmod(clock, overlay->length)));
+    if (clip)
+        poser.Sample(Self(), *clip, clip->loop ? stateTime + headStart : stateTime);
+    poser.Apply(stateTime < fadeLength ? stateTime / fadeLength : 1);
+    isSettled = !overlay && stateTime >= fadeLength && (!clip || (!clip->loop && stateTime >= clip->length));
+}
+
+}  // namespace quarn

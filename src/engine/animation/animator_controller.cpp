@@ -1,0 +1,54 @@
+#include "engine/animation/animator_controller.h"
+
+#include "engine/content/schema.h"
+
+namespace quarn {
+
+bool AnimatorCondition::HoldsFor(float value) const {
+    switch (test) {
+        case Test::Equal:
+            return value == operand;
+        case Test::Above:
+            return value > operand;
+        case Test::Below:
+            return value < operand;
+        case Test::Unequal:
+            break;
+    }
+    return value != operand;
+}
+
+void ParseValue(std::string_view text, AnimatorCondition& value) {
+    using Test = AnimatorCondition::Test;
+    const auto words = Split(text, "!=<> ");
+    const auto sign = text.find_first_of("!=<>");
+    const bool hasOneSign = sign != std::string_view::npos && sign == text.find_last_of("!=<>");
+
+    value = {};
+    if (words.size() == 1 && sign == std::string_view::npos) {
+        value.test = Test::Unequal;
+    } else if (words.size() == 1 && hasOneSign && text.front() == '!') {
+        value.test = Test::Equal;
+    } else if (words.size() == 2 && hasOneSign && text[sign] != '!') {
+        value.test = text[sign] == '=' ? Test::Equal : text[sign] == '>' ? Test::Above : Test::Below;
+        ParseValue(words[1], value.operand);
+    } else {
+        throw ValueError("'" + std::string(text) + "' is not a condition such as Show, !Show, Rating=3 or Speed>0.1");
+    }
+    value.parameter = words[0];
+}
+
+void AnimatorState::Describe(Schema<AnimatorState>& schema) {
+    schema.Field("name", &AnimatorState::name).Required();
+    schema.Field("clip", &AnimatorState::clip);
+    schema.Field("overlay", &AnimatorState::overlay);
+    schema.Field("when", &AnimatorState::when);
+    schema.Field("trigger", &AnimatorState::trigger);
+    schema.Field("fade", &AnimatorState::fade).AtLeast(0);
+}
+
+void AnimatorController::Describe(Schema<AnimatorController>& schema) {
+    schema.Field("states", &AnimatorController::states);
+}
+
+}  // namespace quarn
