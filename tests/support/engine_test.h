@@ -40,6 +40,7 @@ public:
 };
 
 /// A run with a fixed seed and clock, a data folder of its own, and the shipped pictures and sounds within reach.
+/// The engine's types are registered; a fixture of a higher layer registers its own.
 class EngineTest : public testing::Test {
 protected:
     /// Monday 2027-01-04, 09:00.

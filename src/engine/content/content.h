@@ -89,6 +89,7 @@ private:
         std::string where;
     };
 
+    const Element& RequiredFile(const std::string& id);
     std::vector<std::string> IdsUnder(const std::string& subfolder) const;
 
     std::string folder;

@@ -180,6 +180,9 @@ public:
         info.actions.push_back(std::move(action));
     }
 
+    /// For a component that one object may carry several of: `use` and `edit` then add, and never change one.
+    void AllowMany() { info.allowsMany = true; }
+
     /// Runs once everything is loaded. `problem` answers what is wrong, or an empty text.
     void Check(std::string (*problem)(const T&)) {
         info.checks.push_back([problem](const void* self) { return problem(*static_cast<const T*>(self)); });

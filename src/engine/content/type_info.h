@@ -68,6 +68,9 @@ struct TypeInfo {
     /// Each answers what is wrong with a loaded value, or nothing.
     std::vector<std::function<std::string(const void* value)>> checks;
 
+    /// Where a template has one already, another is added and the first is not changed.
+    bool allowsMany = false;
+
     /// The whole object as this type, or null when it is of another.
     void* (*fromTracked)(Tracked*) = nullptr;
     void* (*fromDefinition)(Definition*) = nullptr;

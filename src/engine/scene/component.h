@@ -35,6 +35,9 @@ public:
     /// The object that carries this component.
     Object& Self() const { return *object; }
 
+    /// None for a component that was added by code; such a one is not copied.
+    const TypeInfo* DescribedType() const { return type; }
+
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     /// Enabled, on an object that is active in the world.
@@ -55,12 +58,14 @@ private:
 
     /// Brings the hooks in line with the object's state.
     void Sync();
+    void StartOnce();
+    void Call(void (Component::*hook)());
 
     Object* object = nullptr;
-    const TypeInfo* type = nullptr;  ///< None for a component that was added by code; such a one is not copied.
+    const TypeInfo* type = nullptr;
     std::uint64_t order = 0;
     std::array<bool, HookCount> hasHook{};
-    std::array<int, HookCount> hookSlot{-1, -1, -1};
+    std::array<bool, HookCount> isListed{};
     bool enabled = true;
     bool created = false;
     bool started = false;

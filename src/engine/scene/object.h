@@ -133,6 +133,7 @@ private:
     bool activeInWorld = false;
     bool isWorldRoot = false;
     bool doomed = false;
+    bool isFinished = false;  ///< Its components have had their `OnDestroy`.
     bool kept = false;
 };
 

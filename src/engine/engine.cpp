@@ -1,0 +1,28 @@
+#include "engine/engine.h"
+
+#include "engine/run_wide.h"
+
+namespace quarn {
+
+Engine::RunScope::~RunScope() {
+    EndRun();
+}
+
+Engine::Engine(const PlatformSettings& settings, std::string contentFolder)
+    : platform(settings), content(std::move(contentFolder)), world(content) {}
+
+void Engine::Step(float seconds) {
+    platform.calendar.OnFrame(seconds);
+    world.BeginFrame(seconds);
+
+    while (world.RunPhysicsStep()) {
+    }
+
+    world.RunFrame();
+
+    world.RunLateFrame();
+
+    world.EndFrame();
+}
+
+}  // namespace quarn

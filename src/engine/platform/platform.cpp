@@ -1,0 +1,77 @@
+#include "engine/platform/platform.h"
+
+#include <fmt/format.h>
+#include <sodium.h>
+
+#include <span>
+
+#include "engine/content/values.h"
+
+namespace quarn {
+namespace {
+
+Platform* current = nullptr;
+
+void FillWithRandomBytes(void* bytes, std::size_t count) {
+    static const bool isReady = sodium_init() >= 0;
+    if (!isReady)
+        throw std::runtime_error("The system's random source cannot be used.");
+    randombytes_buf(bytes, count);
+}
+
+std::uint64_t FreshSeed() {
+    std::uint64_t seed = 0;
+    FillWithRandomBytes(&seed, sizeof seed);
+    return seed;
+}
+
+}  // namespace
+
+Platform::Platform(const PlatformSettings& settings)
+    : kind(settings.kind),
+      dataFolder(settings.dataFolder),
+      lock(dataFolder),
+      seeds(settings.seed ? *settings.seed : FreshSeed()),
+      calendar(settings.now),
+      preferences(dataFolder + "/preferences.json"),
+      random(seeds.Next()) {
+    current = this;
+}
+
+Platform::~Platform() {
+    if (current == this)
+        current = nullptr;
+}
+
+Platform& Platform::Current() {
+    if (!current)
+        throw std::logic_error("there is no platform");
+    return *current;
+}
+
+std::string Platform::NewGuid() {
+    unsigned char bytes[16];
+    FillWithRandomBytes(bytes, sizeof bytes);
+    // The marks of a random (version 4) GUID.
+    bytes[6] = (bytes[6] & 0x0F) | 0x40;
+    bytes[8] = (bytes[8] & 0x3F) | 0x80;
+    const auto group = [&](int first, int count) { return fmt::join(std::span(bytes + first, count), ""); };
+    return fmt::format("{:02x}-{:02x}-{:02x}-{:02x}-{:02x}", group(0, 4), group(4, 2), group(6, 2), group(8, 2),
+                       group(10, 6));
+}
+
+const std::string& Platform::DeviceId() {
+    if (deviceId.empty()) {
+        const std::string path = dataFolder + "/device-id";
+        const std::string stored = ReadFile(path).value_or("");
+        const auto words = Split(stored);
+        const std::string id = words.empty() ? NewGuid() : std::string(words.front());
+        // An id that was not stored would lose its guest account at the next start, so a failure here is passed on.
+        if (words.empty())
+            ReplaceFile(path, id + "\n");
+        deviceId = id;
+    }
+    return deviceId;
+}
+
+}  // namespace quarn
