@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics.h"
 #include "engine/run_wide.h"
 
 namespace quarn {
@@ -15,8 +16,8 @@ void Engine::Step(float seconds) {
     platform.calendar.OnFrame(seconds);
     world.BeginFrame(seconds);
 
-    while (world.RunPhysicsStep()) {
-    }
+    while (world.RunPhysicsStep())
+        Physics::Current().Step(FrameTime::physicsStep);
 
     world.RunFrame();
 
