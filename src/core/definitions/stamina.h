@@ -22,8 +22,9 @@ constexpr const char* EnumNames(StaminaKind) {
     return "Stage Gold Item Hero Exp Dragon Boss Arena";
 }
 
-constexpr std::array allStaminaKinds{StaminaKind::Stage, StaminaKind::Gold,   StaminaKind::Item, StaminaKind::Hero,
-                                     StaminaKind::Exp,   StaminaKind::Dragon, StaminaKind::Boss, StaminaKind::Arena};
+inline constexpr std::array allStaminaKinds{StaminaKind::Stage, StaminaKind::Gold, StaminaKind::Item,
+                                            StaminaKind::Hero,  StaminaKind::Exp,  StaminaKind::Dragon,
+                                            StaminaKind::Boss,  StaminaKind::Arena};
 
 struct Stamina {
     std::string id;

@@ -1,0 +1,30 @@
+// What the battle asks of the two widgets that it makes. The screens layer supplies them.
+#pragma once
+
+#include <string_view>
+
+#include "core/ui_library/ui_base.h"
+
+namespace quarn {
+
+class BaseCharacterEntity;
+
+/// A number or a word that floats over a combatant and removes itself.
+class CombatTextView : public Component {
+public:
+    static void Describe(Schema<CombatTextView>& schema);
+
+    virtual void Follow(Object& anchor) = 0;
+    virtual void SetAmount(int value) = 0;
+    virtual void SetWord(std::string_view word) = 0;
+};
+
+/// The card over a combatant's head.
+class CharacterStatsView : public UIBase {
+public:
+    Ref<BaseCharacterEntity> character;
+
+    static void Describe(Schema<CharacterStatsView>& schema);
+};
+
+}  // namespace quarn

@@ -1,0 +1,277 @@
+// How a combatant chooses an action and plays it out.
+#include <algorithm>
+#include <limits>
+
+#include "battle/combatants/character_entity.h"
+#include "battle/combatants/character_skill.h"
+#include "battle/definitions/animation_data.h"
+#include "battle/definitions/skill.h"
+#include "battle/field/damage.h"
+#include "battle/field/game_effect.h"
+#include "battle/game_play_manager.h"
+#include "core/definitions/character_item.h"
+#include "core/records/player_item.h"
+#include "core/stats/weighted_randomizer.h"
+#include "engine/platform/platform.h"
+
+namespace quarn {
+namespace {
+
+using Combatants = std::vector<CharacterEntity*>;
+
+constexpr int actionWeight = 5;
+constexpr int everyone = std::numeric_limits<int>::max();
+
+/// Whom a scope reaches: the selected target, and so many picked by chance.
+struct Reach {
+    bool selected = false;
+    int besideSelected = 0;  ///< On the selected target's side.
+    int allies = 0;
+    int foes = 0;
+};
+
+/// By `AttackScope`.
+constexpr Reach attackReaches[] = {
+    {.selected = true},
+    {.selected = true, .foes = 1},
+    {.selected = true, .foes = 2},
+    {.selected = true, .foes = 3},
+    {.foes = 1},
+    {.foes = 2},
+    {.foes = 3},
+    {.foes = 4},
+    {.foes = everyone},
+};
+
+/// By `BuffScope`.
+constexpr Reach buffReaches[] = {
+    {},
+    {.selected = true},
+    {.selected = true, .besideSelected = 1},
+    {.selected = true, .besideSelected = 2},
+    {.selected = true, .besideSelected = 3},
+    {.allies = 1},
+    {.allies = 2},
+    {.allies = 3},
+    {.allies = 4},
+    {.allies = everyone},
+    {.foes = 1},
+    {.foes = 2},
+    {.foes = 3},
+    {.foes = 4},
+    {.foes = everyone},
+    {.allies = everyone, .foes = everyone},
+};
+
+GamePlayManager& Manager() {
+    return *Ref<GamePlayManager>(GamePlayManager::Current());
+}
+
+/// Seeds the shared source from the clock, which settles the damage and resistance rolls that follow as well.
+Random& ReseededRandom() {
+    Platform& platform = Platform::Current();
+    platform.random.Seed(platform.calendar.Local().millisecond);
+    return platform.random;
+}
+
+/// Picks no one twice, and deals with each before it picks the next.
+template <class Deal>
+void ForRandomPicks(Combatants candidates, int count, Deal deal) {
+    for (; count > 0 && !candidates.empty(); --count) {
+        const auto picked = candidates.begin() + ReseededRandom().Range(0, static_cast<int>(candidates.size()));
+        deal(**picked);
+        candidates.erase(picked);
+    }
+}
+
+const AttackAnimationData* AsTurnBased(const BaseAttackAnimationData* animation) {
+    return dynamic_cast<const AttackAnimationData*>(animation);
+}
+
+Wait RestOf(const AttackAnimationData* animation) {
+    return Seconds(std::max(GetAnimationDuration(animation) - GetHitDuration(animation), 0.0f));
+}
+
+}  // namespace
+
+void CharacterEntity::ResetStates() {
+    actionTarget = nullptr;
+    action = ACTION_ATTACK;
+    isDoingAction = false;
+}
+
+bool CharacterEntity::SetAction(int value) {
+    if (isDoingAction || (value != ACTION_ATTACK && (value < 0 || value >= std::ssize(Skills()))))
+        return false;
+    action = value;
+    Manager().ShowTargetScopesOrDoAction(*this);
+    return true;
+}
+
+bool CharacterEntity::CanActOn(const CharacterEntity* target) const {
+    const CharacterSkill* skill = SelectedSkill();
+    if (!target || !target->IsAlive() || (skill && !skill->IsReady()))
+        return false;
+
+    switch (skill ? skill->CastedSkill().usageScope : SkillUsageScope::Enemy) {
+        case SkillUsageScope::Self:
+            return target == this;
+        case SkillUsageScope::Ally:
+            return IsSameTeamWith(target);
+        case SkillUsageScope::Enemy:
+            return !IsSameTeamWith(target);
+        case SkillUsageScope::All:
+            break;
+    }
+    return true;
+}
+
+bool CharacterEntity::DoAction(CharacterEntity* target) {
+    if (!CanActOn(target))
+        return false;
+    actionTarget = target;
+    DoAction();
+    return true;
+}
+
+void CharacterEntity::RandomAction() {
+    if (isDoingAction)
+        return;
+
+    std::vector<int> actions{ACTION_ATTACK};
+    for (int index = 0; index < std::ssize(Skills()); ++index)
+        if (SkillAt(index).IsReady())
+            actions.push_back(index);
+    action = actions[WeightedRandomizer::TakeOne(std::vector<int>(actions.size(), actionWeight))];
+
+    const auto scope = SelectedSkill() ? SelectedSkill()->CastedSkill().usageScope : SkillUsageScope::Enemy;
+    actionTarget = scope == SkillUsageScope::Self ? this : nullptr;
+    if (scope == SkillUsageScope::Ally || scope == SkillUsageScope::Enemy)
+        ForRandomPicks(scope == SkillUsageScope::Ally ? Manager().GetAllies(*this) : Manager().GetFoes(*this), 1,
+                       [this](CharacterEntity& picked) { actionTarget = &picked; });
+    DoAction();
+}
+
+void CharacterEntity::DoAction() {
+    if (isDoingAction)
+        return;
+    isDoingAction = true;
+
+    if (CharacterSkill* skill = SelectedSkill()) {
+        skill->OnUseSkill();
+        Start(DoSkillActionRoutine(&skill->CastedSkill(), skill->Level()));
+    } else {
+        Start(DoAttackActionRoutine());
+    }
+}
+
+void CharacterEntity::NotifyEndAction() {
+    Manager().NotifyEndAction(*this);
+}
+
+Routine CharacterEntity::DoAttackActionRoutine() {
+    const auto& choices = Item()->CharacterData()->attackAnimations;
+    const AttackAnimationData* animation = nullptr;
+    if (!choices.empty())
+        animation = AsTurnBased(choices[Platform::Current().random.Range(0, static_cast<int>(choices.size()))]);
+
+    if (!GetIsRangeAttack(animation))
+        co_await CloseInOnTarget();
+    PlayAnimation(animation);
+    co_await Seconds(GetHitDuration(animation));
+    Attack(actionTarget.Get(), GetDamage(animation), Hit{});
+    co_await WaitForDamages();
+    co_await RestOf(animation);
+    ClearActionState();
+    co_await ReturnAndEndAction();
+}
+
+Routine CharacterEntity::DoSkillActionRoutine(const Skill* skill, int level) {
+    const auto* cast = dynamic_cast<const SkillCastAnimationData*>(skill->castAnimation);
+    if (GetCastAtMapCenter(cast))
+        co_await MoveTo(Manager().MapCenterPosition(), Manager().doActionMoveSpeed);
+
+    auto castEffects = GetCastEffects(cast).InstantiatesTo(*this);
+    PlayAnimation(cast);
+    co_await Seconds(GetAnimationDuration(cast));
+    ClearActionState();
+    GameEffect::DestroyAll(castEffects);
+
+    ApplyBuffs(*skill, level);
+    co_await NextFrame();
+    co_await SkillAttackRoutine(skill, level);
+    co_await ReturnAndEndAction();
+}
+
+void CharacterEntity::ApplyBuffs(const Skill& skill, int level) {
+    for (int index = 0; index < std::ssize(skill.buffs); ++index) {
+        const SkillBuff& buff = skill.buffs[index];
+        const Combatants allies = Manager().GetAllies(*this);
+        const Combatants foes = Manager().GetFoes(*this);
+        if (!buff.RandomToApply(level))
+            continue;
+
+        const auto give = [&](CharacterEntity& receiver) { receiver.ApplyBuff(*this, level, &skill, index); };
+        const auto giveToSome = [&](Combatants side, int count) {
+            if (count != everyone)
+                std::erase(side, actionTarget.Get());
+            ForRandomPicks(std::move(side), count, give);
+        };
+
+        Reach reach = buffReaches[static_cast<int>(buff.buffScope)];
+        if (buff.buffScope == BuffScope::Self)
+            give(*this);
+        if (reach.selected && actionTarget) {
+            give(*actionTarget);
+            (IsSameTeamWith(actionTarget.Get()) ? reach.allies : reach.foes) = reach.besideSelected;
+        }
+        giveToSome(allies, reach.allies);
+        giveToSome(foes, reach.foes);
+    }
+}
+
+Routine CharacterEntity::SkillAttackRoutine(const Skill* skill, int level) {
+    bool hasClosedIn = false;
+    for (const SkillAttack& attack : skill->attacks) {
+        const AttackAnimationData* animation = AsTurnBased(attack.attackAnimation);
+        if (!GetIsRangeAttack(animation) && !std::exchange(hasClosedIn, true))
+            co_await CloseInOnTarget();
+        PlayAnimation(animation);
+        co_await Seconds(GetHitDuration(animation));
+
+        const SkillAttackDamage& damage = attack.attackDamage;
+        const Hit hit{damage.GetPAtkDamageRate(level), damage.GetMAtkDamageRate(level), damage.hitCount,
+                      static_cast<int>(damage.GetFixDamage(level))};
+        const auto strike = [&](CharacterEntity& foe) { Attack(&foe, GetDamage(animation), hit); };
+        const Reach reach = attackReaches[static_cast<int>(attack.attackScope)];
+        // The selected target stays among the foes, so chance may strike it a second time.
+        const Combatants foes = Manager().GetFoes(*this);
+        if (reach.selected && actionTarget)
+            strike(*actionTarget);
+        ForRandomPicks(foes, reach.foes, strike);
+
+        co_await RestOf(animation);
+        ClearActionState();
+        co_await NextFrame();
+    }
+    co_await WaitForDamages();
+}
+
+Routine CharacterEntity::CloseInOnTarget() {
+    if (actionTarget)
+        co_await MoveTo(*actionTarget, Manager().doActionMoveSpeed);
+}
+
+Routine CharacterEntity::WaitForDamages() {
+    while (std::ranges::any_of(damages, [](const Ref<Damage>& damage) { return static_cast<bool>(damage); }))
+        co_await NextFrame();
+}
+
+Routine CharacterEntity::ReturnAndEndAction() {
+    co_await MoveTo(Container()->Position(), Manager().actionDoneMoveSpeed);
+    // Cleared first: the next turn starts inside the report, and may be this combatant's again.
+    isDoingAction = false;
+    NotifyEndAction();
+}
+
+}  // namespace quarn

@@ -1,0 +1,51 @@
+// One side of the turn-based battle, with what the battle does to all its combatants at once.
+#pragma once
+
+#include <optional>
+
+#include "battle/base_game_play_formation.h"
+
+namespace quarn {
+
+class CharacterEntity;
+
+class GamePlayFormation : public BaseGamePlayFormation {
+public:
+    // The battle manager sets these two.
+    Ref<GamePlayFormation> foeFormation;
+    bool isPlayerFormation = false;
+
+    static void Describe(Schema<GamePlayFormation>& schema);
+
+    void OnStart() override { PlaceParty(); }
+    /// Fills the player's side, once. The manager calls it too, so that their order in the scene does not matter.
+    void PlaceParty();
+
+    /// By position, so the helper comes last.
+    std::vector<CharacterEntity*> Combatants() const;
+    std::vector<CharacterEntity*> Living() const;
+    bool IsAnyCharacterAlive() const { return !Living().empty(); }
+    int CountDeadCharacters() const;
+
+    void Revive();
+    void SetActiveDeadCharacters(bool isActive);
+    void SetCharactersSelectable(bool selectable);
+
+    /// The walk-in. With `stillForceMoving` they go on running on the spot when they arrive.
+    RoutineHandle MoveCharactersToFormation(bool stillForceMoving);
+    RoutineHandle ForceCharactersPlayMoving(float duration);
+    /// Nothing without an opposite side.
+    std::optional<Quat> HeadingToFoe() const;
+
+protected:
+    BaseCharacterEntity* Place(int position, Object& slot, std::shared_ptr<PlayerItem> item) override;
+
+private:
+    Routine MoveCharactersToFormationRoutine(bool stillForceMoving);
+    Routine ForceCharactersPlayMovingRoutine(float duration);
+    void SetForcePlayMoving(bool value);
+
+    bool isPartyPlaced = false;
+};
+
+}  // namespace quarn
