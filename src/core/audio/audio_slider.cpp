@@ -1,0 +1,35 @@
+#include "core/audio/audio_slider.h"
+
+#include "core/audio/audio_manager.h"
+#include "engine/content/schema.h"
+#include "engine/scene/object.h"
+#include "engine/ui/slider.h"
+
+namespace quarn {
+
+void AudioSlider::Describe(Schema<AudioSlider>& schema) {
+    schema.Base<AudioComponent>();
+    schema.Check([](const AudioSlider& self) -> std::string {
+        return self.Self().Get<Slider>() ? "" : "AudioSlider needs a Slider on its object";
+    });
+}
+
+void AudioSlider::OnCreate() {
+    slider = Self().Get<Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 1;
+    slider->onValueChanged.Add(this, &AudioSlider::OnValueChanged);
+}
+
+void AudioSlider::OnEnable() {
+    // A channel that is off shows 0, which must not be stored over its remembered level.
+    if (AudioManager::Singleton())
+        slider->SetValue(ChannelLevel(), false);
+}
+
+void AudioSlider::OnValueChanged(float value) {
+    if (AudioManager* manager = AudioManager::Singleton())
+        manager->SetVolumeLevel(SettingId(), value);
+}
+
+}  // namespace quarn
