@@ -1,7 +1,10 @@
 #include "core/core_types.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/audio/audio_slider.h"
 #include "core/audio/audio_source_setter.h"
+#include "core/audio/audio_toggle.h"
+#include "core/audio/tap_sound.h"
 #include "engine/content/type_registry.h"
 
 namespace quarn {
@@ -9,6 +12,9 @@ namespace quarn {
 void RegisterCoreTypes() {
     Register<AudioManager>();
     Register<AudioSourceSetter>();
+    Register<AudioSlider>();
+    Register<AudioToggle>();
+    Register<TapSound>();
 }
 
 }  // namespace quarn

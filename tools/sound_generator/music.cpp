@@ -40,7 +40,7 @@ public:
 
     /// The peak leaves room for the effects that play over it.
     Wave Finish(double hall) {
-        return inHall.Reverberate(hall).Add(dry).Loop(bars * barSeconds).Saturate(1).Normalize(0.42);
+        return inHall.Reverberate(hall).Add(dry).Loop(bars * barSeconds).Saturate(1).Normalize(0.25);
     }
 
 private:
@@ -91,7 +91,8 @@ Wave Home() {
                "A4 C5 F5:3 E5 F5 G5 | E5:3 C5 A4:4 | Bb4 D5 F5:2 G5 F5 D5:2 | C5:6 -:2 | "
                "A4 C5 F5:3 G5 A5:2 | A5 G5 F5:2 D5:3 F5 | G5:2 D5 Bb4 D5:2 F5:2 | E5:4 -:4",
                0.32);
-    piece.Sing(bell, "D5 F5 Bb5:2 A5 G5 F5:2 | E5 A5 C6:2 A5:2 E5:2 | D5 G5 Bb5:2 A5 G5 F5 D5 | E5:2 G5:2 C5:4", 0.36, 8);
+    piece.Sing(bell, "D5 F5 Bb5:2 A5 G5 F5:2 | E5 A5 C6:2 A5:2 E5:2 | D5 G5 Bb5:2 A5 G5 F5 D5 | E5:2 G5:2 C5:4", 0.36,
+               8);
     piece.HoldChords(0.06);
     piece.Accompany(marimba, "0.2.3.2..4.23.2.", 4, 0.2);
     piece.Accompany(harp, "..1...1.", 4, 0.16);
