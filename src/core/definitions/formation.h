@@ -1,13 +1,14 @@
 // A named party that the player fills with characters.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/content/definition.h"
 
 namespace quarn {
 
-enum class EFormationType { Stage, Arena };
+enum class EFormationType : std::uint8_t { Stage, Arena };
 
 constexpr const char* EnumNames(EFormationType) {
     return "Stage Arena";

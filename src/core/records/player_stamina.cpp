@@ -1,0 +1,26 @@
+#include "core/records/player_stamina.h"
+
+#include "core/definitions/game_database.h"
+
+namespace quarn {
+
+const Stamina* PlayerStamina::StaminaData() const {
+    return FindDatabase() && !dataId.empty() ? Database().Staminas().Find(dataId) : nullptr;
+}
+
+PlayerStamina& PlayerStamina::SetAmount(int newAmount, std::int64_t newRecoveredTime) {
+    amount = newAmount;
+    recoveredTime = newRecoveredTime;
+    return *this;
+}
+
+PlayerStamina::Pointer PlayerStamina::Of(StaminaKind kind) {
+    return FindDatabase() ? TryGetData(Database().StaminaOf(kind).id) : nullptr;
+}
+
+bool PlayerStamina::HaveEnough(StaminaKind kind, int amount) {
+    const Pointer pool = Of(kind);
+    return pool && pool->amount >= amount;
+}
+
+}  // namespace quarn

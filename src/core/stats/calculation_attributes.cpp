@@ -1,0 +1,78 @@
+#include "core/stats/calculation_attributes.h"
+
+#include <cmath>
+
+#include "core/text/language_manager.h"
+#include "engine/content/schema.h"
+
+namespace quarn {
+
+const std::array<StatInfo, statCount> statTable{{
+    {"hp", "TEXT_TITLE_ATTRIBUTE_HP", &CalculationAttributes::hp, false},
+    {"pAtk", "TEXT_TITLE_ATTRIBUTE_PATK", &CalculationAttributes::pAtk, false},
+    {"pDef", "TEXT_TITLE_ATTRIBUTE_PDEF", &CalculationAttributes::pDef, false},
+    {"mAtk", "TEXT_TITLE_ATTRIBUTE_MATK", &CalculationAttributes::mAtk, false},
+    {"mDef", "TEXT_TITLE_ATTRIBUTE_MDEF", &CalculationAttributes::mDef, false},
+    {"spd", "TEXT_TITLE_ATTRIBUTE_SPD", &CalculationAttributes::spd, false},
+    {"eva", "TEXT_TITLE_ATTRIBUTE_EVA", &CalculationAttributes::eva, false},
+    {"acc", "TEXT_TITLE_ATTRIBUTE_ACC", &CalculationAttributes::acc, false},
+    {"hpRate", "TEXT_TITLE_ATTRIBUTE_HP_RATE", &CalculationAttributes::hpRate, true},
+    {"pAtkRate", "TEXT_TITLE_ATTRIBUTE_PATK_RATE", &CalculationAttributes::pAtkRate, true},
+    {"pDefRate", "TEXT_TITLE_ATTRIBUTE_PDEF_RATE", &CalculationAttributes::pDefRate, true},
+    {"mAtkRate", "TEXT_TITLE_ATTRIBUTE_MATK_RATE", &CalculationAttributes::mAtkRate, true},
+    {"mDefRate", "TEXT_TITLE_ATTRIBUTE_MDEF_RATE", &CalculationAttributes::mDefRate, true},
+    {"spdRate", "TEXT_TITLE_ATTRIBUTE_SPD_RATE", &CalculationAttributes::spdRate, true},
+    {"evaRate", "TEXT_TITLE_ATTRIBUTE_EVA_RATE", &CalculationAttributes::evaRate, true},
+    {"accRate", "TEXT_TITLE_ATTRIBUTE_ACC_RATE", &CalculationAttributes::accRate, true},
+    {"critChance", "TEXT_TITLE_ATTRIBUTE_CRIT_CHANCE", &CalculationAttributes::critChance, true},
+    {"critDamageRate", "TEXT_TITLE_ATTRIBUTE_CRIT_DAMAGE_RATE", &CalculationAttributes::critDamageRate, true},
+    {"blockChance", "TEXT_TITLE_ATTRIBUTE_BLOCK_CHANCE", &CalculationAttributes::blockChance, true},
+    {"blockDamageRate", "TEXT_TITLE_ATTRIBUTE_BLOCK_DAMAGE_RATE", &CalculationAttributes::blockDamageRate, true},
+    {"resistanceChance", "TEXT_TITLE_ATTRIBUTE_RESISTANCE", &CalculationAttributes::resistanceChance, true},
+    {"pDefRemovePerRate", "TEXT_TITLE_ATTRIBUTE_PDEF_REMOVE_PER_RATE", &CalculationAttributes::pDefRemovePerRate, true},
+    {"mDefRemovePerRate", "TEXT_TITLE_ATTRIBUTE_MDEF_REMOVE_PER_RATE", &CalculationAttributes::mDefRemovePerRate, true},
+}};
+
+CalculationAttributes& CalculationAttributes::operator+=(const CalculationAttributes& other) {
+    for (const StatInfo& stat : statTable)
+        this->*stat.member += other.*stat.member;
+    return *this;
+}
+
+CalculationAttributes CalculationAttributes::operator+(const CalculationAttributes& other) const {
+    CalculationAttributes sum = *this;
+    return sum += other;
+}
+
+CalculationAttributes CalculationAttributes::operator-(const CalculationAttributes& other) const {
+    CalculationAttributes difference = *this;
+    for (const StatInfo& stat : statTable)
+        difference.*stat.member -= other.*stat.member;
+    return difference;
+}
+
+CalculationAttributes CalculationAttributes::operator*(float multiplier) const {
+    CalculationAttributes product;
+    for (const StatInfo& stat : statTable) {
+        const float value = this->*stat.member * multiplier;
+        product.*stat.member = stat.asPercent ? value : std::ceil(value);
+    }
+    return product;
+}
+
+std::string CalculationAttributes::GetDescription(const CalculationAttributes& bonusAttributes) const {
+    std::string lines;
+    for (const StatInfo& stat : statTable) {
+        const float value = this->*stat.member, bonus = bonusAttributes.*stat.member;
+        if (value != 0 || bonus != 0)
+            lines += LanguageManager::FormatAttribute(stat.titleKey, value, bonus, stat.asPercent) + "\n";
+    }
+    return lines;
+}
+
+void CalculationAttributes::Describe(Schema<CalculationAttributes>& schema) {
+    for (const StatInfo& stat : statTable)
+        schema.Field(stat.name, stat.member);
+}
+
+}  // namespace quarn
