@@ -4,6 +4,7 @@
 #include "engine/content/type_registry.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/product_catalog.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_shadow.h"
 #include "engine/render/light.h"
@@ -15,6 +16,8 @@ namespace quarn {
 void RegisterEngineTypes() {
     Described<Object>();
     Described<Component>();
+
+    Register<ProductCatalog>();
 
     Register<Camera>();
     Register<Fused>();

@@ -6,7 +6,8 @@
 namespace quarn {
 
 std::string Achievement::ToJson() const {
-    return JsonObject()        .Add("type", type)
+    return JsonObject()
+        .Add("type", type)
         .Add("targetAmount", targetAmount)
         .Add("rewardSoftCurrency", rewardSoftCurrency)
         .Add("rewardHardCurrency", rewardHardCurrency)

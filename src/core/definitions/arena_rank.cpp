@@ -6,7 +6,9 @@
 namespace quarn {
 
 std::string ArenaRank::ToJson() const {
-    return JsonObject().Add("id", Id())        .Add("scoreToRankUp", scoreToRankUp)
+    return JsonObject()
+        .Add("id", Id())
+        .Add("scoreToRankUp", scoreToRankUp)
         .Add("rewardSoftCurrency", rewardSoftCurrency)
         .Add("rewardHardCurrency", rewardHardCurrency)
         .Add("rewardItems", rewardItems)

@@ -9,7 +9,13 @@
 namespace quarn {
 
 std::string BaseItem::ToJson() const {
-    return JsonObject().Add("id", Id()).Add("category", category).Add("itemTier", itemTier).Add("type", Type()).Add("maxStack", MaxStack()).Text();
+    return JsonObject()
+        .Add("id", Id())
+        .Add("category", category)
+        .Add("itemTier", itemTier)
+        .Add("type", Type())
+        .Add("maxStack", MaxStack())
+        .Text();
 }
 
 void BaseItem::Describe(Schema<BaseItem>& schema) {
@@ -26,7 +32,10 @@ void BaseItem::Describe(Schema<BaseItem>& schema) {
 
 std::string SpecificItemEvolveBase::ToJson() const {
     const BaseItem* target = GetEvolveItem();
-    return JsonObject().Add("requiredMaterials", requiredMaterials).Add("evolveItem", target ? target->Id() : std::string()).Text();
+    return JsonObject()
+        .Add("requiredMaterials", requiredMaterials)
+        .Add("evolveItem", target ? target->Id() : std::string())
+        .Text();
 }
 
 template <class T>
@@ -50,7 +59,8 @@ std::string BaseActorItem::ToJson() const {
         .Add("fixLevelUpPrice", fixLevelUpPrice)
         .Add("useFixRewardExp", useFixRewardExp)
         .Add("fixRewardExp", fixRewardExp)
-        .Add("evolveInfo", GetSpecificItemEvolve()).Text();
+        .Add("evolveInfo", GetSpecificItemEvolve())
+        .Text();
 }
 
 void BaseActorItem::Describe(Schema<BaseActorItem>& schema) {

@@ -65,14 +65,15 @@ std::string BaseStage::ToJson() const {
     json.Add("id", Id()).Add("requireStamina", requireStamina);
     for (const SideDungeon& dungeon : sideDungeons)
         json.Add(dungeon.costName, this->*dungeon.cost);
-    return json        .Add("randomSoftCurrencyMinAmount", randomSoftCurrencyMinAmount)
+    return json.Add("randomSoftCurrencyMinAmount", randomSoftCurrencyMinAmount)
         .Add("randomSoftCurrencyMaxAmount", randomSoftCurrencyMaxAmount)
         .Add("randomHardCurrencyMinAmount", randomHardCurrencyMinAmount)
         .Add("randomHardCurrencyMaxAmount", randomHardCurrencyMaxAmount)
         .Add("rewardPlayerExp", rewardPlayerExp)
         .Add("rewardCharacterExp", rewardCharacterExp)
         .Add("rewardItems", rewardItems)
-        .Add("unlockStages", unlockedIds).Text();
+        .Add("unlockStages", unlockedIds)
+        .Text();
 }
 
 void BaseStage::Describe(Schema<BaseStage>& schema) {

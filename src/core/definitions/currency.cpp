@@ -6,9 +6,7 @@
 namespace quarn {
 
 std::string Currency::ToJson() const {
-    return JsonObject()        .Add("id", id)
-        .Add("startAmount", startAmount)
-        .Text();
+    return JsonObject().Add("id", id).Add("startAmount", startAmount).Text();
 }
 
 void Currency::Describe(Schema<Currency>& schema) {

@@ -6,8 +6,7 @@
 namespace quarn {
 
 std::string Formation::ToJson() const {
-    return JsonObject()        .Add("id", id)
-        .Text();
+    return JsonObject().Add("id", id).Text();
 }
 
 void Formation::Describe(Schema<Formation>& schema) {

@@ -17,14 +17,10 @@ struct StaminaField {
 
 /// In the order of `StaminaKind`.
 constexpr StaminaField staminaFields[] = {
-    {"stageStamina", &GameDatabase::stageStamina},
-    {"goldStageStamina", &GameDatabase::goldStageStamina},
-    {"itemStageStamina", &GameDatabase::itemStageStamina},
-    {"heroStageStamina", &GameDatabase::heroStageStamina},
-    {"expStageStamina", &GameDatabase::expStageStamina},
-    {"dragonStageStamina", &GameDatabase::dragonStageStamina},
-    {"bossStageStamina", &GameDatabase::bossStageStamina},
-    {"arenaStamina", &GameDatabase::arenaStamina},
+    {"stageStamina", &GameDatabase::stageStamina},         {"goldStageStamina", &GameDatabase::goldStageStamina},
+    {"itemStageStamina", &GameDatabase::itemStageStamina}, {"heroStageStamina", &GameDatabase::heroStageStamina},
+    {"expStageStamina", &GameDatabase::expStageStamina},   {"dragonStageStamina", &GameDatabase::dragonStageStamina},
+    {"bossStageStamina", &GameDatabase::bossStageStamina}, {"arenaStamina", &GameDatabase::arenaStamina},
 };
 
 struct RunDatabase {

@@ -12,11 +12,14 @@ const ProductCatalogItem* IapPackage::ProductCatalogItem() const {
 
 std::string IapPackage::ToJson() const {
     const auto* product = ProductCatalogItem();
-    return JsonObject().Add("id", Id())        .Add("rewardSoftCurrency", rewardSoftCurrency)
+    return JsonObject()
+        .Add("id", Id())
+        .Add("rewardSoftCurrency", rewardSoftCurrency)
         .Add("rewardHardCurrency", rewardHardCurrency)
         .Add("rewardItems", rewardItems)
         .Add("googlePlayId", product ? product->IdInStore("GooglePlay") : "")
-        .Add("appleAppstoreId", product ? product->IdInStore("AppleAppStore") : "").Text();
+        .Add("appleAppstoreId", product ? product->IdInStore("AppleAppStore") : "")
+        .Text();
 }
 
 void IapPackage::Describe(Schema<IapPackage>& schema) {

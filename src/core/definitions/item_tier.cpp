@@ -6,7 +6,8 @@
 namespace quarn {
 
 std::string ItemTier::ToJson() const {
-    return JsonObject().Add("id", Id())
+    return JsonObject()
+        .Add("id", Id())
         .Add("maxLevel", maxLevel)
         .Add("expTable", expTable)
         .Add("sellPriceTable", sellPriceTable)

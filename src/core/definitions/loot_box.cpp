@@ -7,9 +7,7 @@
 namespace quarn {
 
 std::string LootBoxPack::ToJson() const {
-    return JsonObject()        .Add("openAmount", openAmount)
-        .Add("price", price)
-        .Text();
+    return JsonObject().Add("openAmount", openAmount).Add("price", price).Text();
 }
 
 void LootBoxPack::Describe(Schema<LootBoxPack>& schema) {
@@ -23,8 +21,12 @@ std::string LootBoxReward::ToJson() const {
 }
 
 void LootBoxReward::Describe(Schema<LootBoxReward>& schema) {
-    schema.Field("item", [](LootBoxReward& self) -> auto& { return self.rewardItem.item; });
-    schema.Field("amount", [](LootBoxReward& self) -> auto& { return self.rewardItem.amount; }).AtLeast(0);
+    schema.Field(
+        "item", [](LootBoxReward & self) -> auto& { return self.rewardItem.item; });
+    schema
+        .Field(
+            "amount", [](LootBoxReward & self) -> auto& { return self.rewardItem.amount; })
+        .AtLeast(0);
     schema.Field("randomWeight", &LootBoxReward::randomWeight).AtLeast(0);
 }
 
@@ -33,7 +35,9 @@ const LootBoxReward* LootBox::RandomReward() const {
 }
 
 std::string LootBox::ToJson() const {
-    return JsonObject().Add("id", Id())        .Add("requirementType", requirementType)
+    return JsonObject()
+        .Add("id", Id())
+        .Add("requirementType", requirementType)
         .Add("lootboxPacks", lootboxPacks)
         .Add("lootboxRewards", lootboxRewards)
         .Text();

@@ -11,7 +11,8 @@ std::int64_t Stamina::UnitSeconds() const {
 }
 
 std::string Stamina::ToJson() const {
-    return JsonObject()        .Add("id", id)
+    return JsonObject()
+        .Add("id", id)
         .Add("maxAmountTable", maxAmountTable)
         .Add("recoverUnit", recoverUnit)
         .Add("recoverDuration", recoverDuration)

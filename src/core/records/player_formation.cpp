@@ -14,7 +14,8 @@ const Formation* PlayerFormation::FormationData() const {
     return FindDatabase() ? Database().Formations().Find(dataId) : nullptr;
 }
 
-PlayerFormation::Pointer PlayerFormation::TryGetData(const std::string& playerId, const std::string& dataId, int position) {
+PlayerFormation::Pointer PlayerFormation::TryGetData(const std::string& playerId, const std::string& dataId,
+                                                     int position) {
     return FindData(GetId(playerId, dataId, position));
 }
 

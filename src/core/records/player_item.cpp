@@ -33,7 +33,8 @@ private:
     std::uint64_t revision = 0;
 };
 
-int FixedOrByLevel(const PlayerItem& item, bool BaseActorItem::*isFixed, int BaseActorItem::*fixed, Int32Attribute ItemTier::*table) {
+int FixedOrByLevel(const PlayerItem& item, bool BaseActorItem::*isFixed, int BaseActorItem::*fixed,
+                   Int32Attribute ItemTier::*table) {
     const BaseActorItem* data = item.ActorItemData();
     if (!data)
         return 0;
@@ -105,15 +106,18 @@ int PlayerItem::NextExp() const {
 }
 
 int PlayerItem::SellPrice() const {
-    return FixedOrByLevel(*this, &BaseActorItem::useFixSellPrice, &BaseActorItem::fixSellPrice, &ItemTier::sellPriceTable);
+    return FixedOrByLevel(*this, &BaseActorItem::useFixSellPrice, &BaseActorItem::fixSellPrice,
+                          &ItemTier::sellPriceTable);
 }
 
 int PlayerItem::LevelUpPrice() const {
-    return FixedOrByLevel(*this, &BaseActorItem::useFixLevelUpPrice, &BaseActorItem::fixLevelUpPrice, &ItemTier::levelUpPriceTable);
+    return FixedOrByLevel(*this, &BaseActorItem::useFixLevelUpPrice, &BaseActorItem::fixLevelUpPrice,
+                          &ItemTier::levelUpPriceTable);
 }
 
 int PlayerItem::RewardExp() const {
-    return FixedOrByLevel(*this, &BaseActorItem::useFixRewardExp, &BaseActorItem::fixRewardExp, &ItemTier::rewardExpTable);
+    return FixedOrByLevel(*this, &BaseActorItem::useFixRewardExp, &BaseActorItem::fixRewardExp,
+                          &ItemTier::rewardExpTable);
 }
 
 int PlayerItem::EvolvePrice() const {

@@ -25,7 +25,8 @@ void SortBy(PlayerItems& items, ValueOf valueOf) {
         if (!item)
             continue;
         const double value = valueOf(*item);
-        entries.push_back({!item->IsInUse(), std::isnan(value) ? std::numeric_limits<double>::infinity() : -value, std::move(item)});
+        entries.push_back(
+            {!item->IsInUse(), std::isnan(value) ? std::numeric_limits<double>::infinity() : -value, std::move(item)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.Key() < b.Key(); });
 

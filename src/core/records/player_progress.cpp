@@ -26,11 +26,12 @@ bool PlayerClearStage::IsUnlock(const std::string& playerId, const BaseStage& ch
     if (!FindDatabase())
         return false;
     auto isListedIn = [&](const std::vector<const BaseStage*>& stages) {
-        return std::ranges::any_of(stages, [&](const BaseStage* stage) { return stage && stage->Id() == checkStage.Id(); });
+        return std::ranges::any_of(stages,
+                                   [&](const BaseStage* stage) { return stage && stage->Id() == checkStage.Id(); });
     };
     return isListedIn(Database().unlockStages) || std::ranges::any_of(Database().Stages(), [&](const BaseStage* stage) {
-        return isListedIn(stage->unlockStages) && TryGetData(playerId, stage->Id());
-    });
+               return isListedIn(stage->unlockStages) && TryGetData(playerId, stage->Id());
+           });
 }
 
 bool PlayerClearStage::IsUnlock(const BaseStage& checkStage) {

@@ -1,6 +1,7 @@
 #include "core/settings/game_manager.h"
 
 #include "engine/content/schema.h"
+#include "engine/platform/display.h"
 #include "engine/platform/platform.h"
 #include "engine/run_wide.h"
 
@@ -144,6 +145,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     if (Instance() != this)
         return;
+    Display::Current().keepAwake = true;
     Start(TimeGo());
 }
 
