@@ -1,5 +1,7 @@
 #include "core/definitions/loot_box.h"
 
+#include <algorithm>
+
 #include "core/stats/json_object.h"
 #include "core/stats/weighted_randomizer.h"
 #include "engine/content/schema.h"
@@ -64,7 +66,9 @@ void LootBox::Describe(Schema<LootBox>& schema) {
     schema.Check([](const LootBox& box) -> std::string {
         if (box.lootboxPacks.empty())
             return "the box '" + box.name + "' has no lootboxPacks";
-        if (box.lootboxRewards.empty())
+        // A box of stamina or research material needs no items, as long as no pack draws any.
+        const bool draws = std::ranges::any_of(box.lootboxPacks, &LootBoxPack::openAmount);
+        if (box.lootboxRewards.empty() && (draws || (box.Stamina == 0 && box.Research == 0)))
             return "the box '" + box.name + "' has no lootboxRewards";
         return {};
     });

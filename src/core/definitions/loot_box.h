@@ -52,7 +52,7 @@ public:
     bool isMassage = false, isCoupon = false;
     std::string massageStr;
 
-    /// Null only for a box without rewards, which content cannot define.
+    /// Null for a box that gives no items.
     const LootBoxReward* RandomReward() const;
     std::string ToJson() const;
 
