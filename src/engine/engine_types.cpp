@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/ground_shadow.h"
 #include "engine/render/light.h"
+#include "engine/render/model_view.h"
 #include "engine/render/particles.h"
 #include "engine/render/solid.h"
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     Register<Fused>();
     Register<GroundShadow>();
     Register<Light>();
+    Register<ModelView>();
     Register<Particles>();
     Register<Solid>();
     Register<AnimationClip>();

@@ -10,18 +10,22 @@
 namespace quarn {
 
 /// Base of a component `T` that is listed for as long as it runs.
-template <class T>
-class Listed : public Component {
+template <class T, class Base = Component>
+class Listed : public Base {
 public:
     /// The one that began to run last is last.
     static const std::vector<T*>& Running() { return RunWide<List>().entries; }
 
     ~Listed() override { Leave(); }
     void OnEnable() override {
+        Base::OnEnable();
         entry = static_cast<T*>(this);
         RunWide<List>().entries.push_back(entry);
     }
-    void OnDisable() override { Leave(); }
+    void OnDisable() override {
+Leave();
+Base::OnDisable();
+}
 
 private:
     struct List {

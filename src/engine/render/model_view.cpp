@@ -1,6 +1,7 @@
 #include "engine/render/model_view.h"
 
-#include "engine/scene/object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/draw_list.h"
 
 namespace quarn {
 
@@ -13,6 +14,12 @@ const ModelView* ModelView::Around(const Object& object) {
             if (&view->Self() == at)
                 return view;
     return nullptr;
+}
+
+void ModelView::Draw(DrawList& list, const Placement& placement) {
+    for (Camera* camera : Camera::Running())
+        if (Around(camera->Self()) == this)
+            list.Add(placement, CameraView{camera});
 }
 
 }  // namespace quarn

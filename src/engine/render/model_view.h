@@ -3,15 +3,18 @@
 #pragma once
 
 #include "engine/render/listed.h"
+#include "engine/ui/widget.h"
 
 namespace quarn {
 
-class ModelView : public Listed<ModelView> {
+class ModelView : public Listed<ModelView, Widget> {
 public:
     static void Describe(Schema<ModelView>&) {}
 
     /// The running view that `object` is in, if any.
     static const ModelView* Around(const Object& object);
+
+    void Draw(DrawList& list, const Placement& placement) override;
 };
 
 }  // namespace quarn

@@ -1,0 +1,112 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/render/frame_list.h"
+#include "engine/render/gl.h"
+#include "engine/render/quality.h"
+#include "engine/render/view_painter.h"
+#include "engine/ui/painter.h"
+
+namespace quarn {
+namespace {
+
+/// Keeps `target` at this size, or drops it when it is not needed.
+void Provide(std::optional<gl::Target>& target, bool needed, glm::ivec2 size, int samples, bool hasDepth) {
+    if (!needed)
+        target.reset();
+    else if (!target || target->size != size || target->samples != samples)
+        target.emplace(size, samples, hasDepth);
+}
+
+void Copy(const gl::Target& from, GLuint to, glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == from.size ? GL_NEAREST : GL_LINEAR);
+}
+
+Box WholeScreen() {
+    return {Vec2(0), Display::Current().Size()};
+}
+
+}  // namespace
+
+struct Renderer::Device {
+    GLuint Screen() const { return screen ? GLuint(screen->framebuffer) : 0; }
+
+    bool offscreen = false;
+    ViewPainter views;
+    Painter interface;
+    std::optional<gl::Target> screen;
+    /// The 3D picture, when it has another size or more samples than the screen.
+    std::optional<gl::Target> world;
+    /// Samples can be merged only into a picture of the very same format, which a window's need not be.
+    std::optional<gl::Target> merged;
+};
+
+Renderer::Renderer(bool offscreen) : device(std::make_unique<Device>()) {
+    device->offscreen = offscreen;
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const FrameList& frame) {
+    const Vec2 size = Display::Current().Size();
+    Provide(device->screen, device->offscreen, size, 0, true);
+    DrawWorld(frame);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, device->Screen());
+    glViewport(0, 0, size.x, size.y);
+    device->interface.Paint(frame.interface, [&](Component& camera, const Placement& placement) {
+        const ViewList& view = frame.modelViews.at(&camera);
+        device->views.Paint(view, {size, placement.clip, placement.tint, view.clear == ClearMode::Sky});
+    });
+    device->views.ForgetDeadMeshes();
+}
+
+void Renderer::DrawWorld(const FrameList& frame) {
+    const auto& views = frame.worldViews;
+    const Quality& quality = Quality::Current();
+    const glm::ivec2 screenSize = Display::Current().Size();
+    const glm::ivec2 size = glm::max(Vec2(screenSize) * quality.resolution, 1.0f);
+    Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
+    Provide(device->merged, quality.samples > 0 && !device->screen, size, 0, false);
+
+    const bool indirect = device->world && !views.empty();
+    glBindFramebuffer(GL_FRAMEBUFFER, indirect ? GLuint(device->world->framebuffer) : device->Screen());
+    if (views.empty() || views.front().pixels != WholeScreen() || views.front().clear == ClearMode::None) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const ViewList& view : views)
+        device->views.Paint(view, {indirect ? size : screenSize, WholeScreen()});
+
+    if (!indirect)
+        return;
+    if (device->merged)
+        Copy(*device->world, device->merged->framebuffer, size);
+    Copy(device->merged ? *device->merged : *device->world, device->Screen(), screenSize);
+}
+
+void Renderer::Finish() const {
+    glFinish();
+}
+
+Bitmap Renderer::ReadPixels() const {
+    Bitmap picture(Display::Current().Width(), Display::Current().Height());
+    const int width = picture.Width();
+    const int height = picture.Height();
+    glBindFramebuffer(GL_FRAMEBUFFER, device->Screen());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.Row(0));
+
+    // GL counts rows from the bottom, and blending leaves an alpha that means nothing on a screen.
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(picture.Row(y), picture.Row(y) + width, picture.Row(height - 1 - y));
+    std::for_each_n(picture.Row(0), width * height, [](Bitmap::Bytes& pixel) { pixel[3] = 255; });
+    return picture;
+}
+
+}  // namespace quarn
