@@ -47,6 +47,7 @@ Birthplace PickBirthplace(EmitterShape shape, Random& random) {
 }  // namespace
 
 void Particles::Describe(Schema<Particles>& schema) {
+    schema.AllowMany();
     schema.Field("autoPlay", &Particles::autoPlay);
     schema.Field("loop", &Particles::loop);
     schema.Field("prewarm", &Particles::prewarm);

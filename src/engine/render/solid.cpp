@@ -106,6 +106,7 @@ void Emit(const Solid& solid, const Surface& surface, const std::vector<Color>& 
 }  // namespace
 
 void Solid::Describe(Schema<Solid>& schema) {
+    schema.AllowMany();
     schema.Field("shape", &Solid::shape);
     schema.Field("size", &Solid::size);
     schema.Field("offset", &Solid::offset);
