@@ -1,0 +1,23 @@
+// Shows a tip chosen at random each time it appears.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace quarn {
+
+class Text;
+
+class LoadingTip : public Component {
+public:
+    static void Describe(Schema<LoadingTip>& schema);
+
+    std::vector<std::string> tipStr;
+    Ref<Text> tipText;
+
+    void OnEnable() override;
+};
+
+}  // namespace quarn
