@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/schema.h"
+#include "engine/euler_angles.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "engine/content/schema.h"
-#include "engine/euler_angles.h"
 
 namespace quarn {
 namespace {
@@ -98,7 +98,8 @@ void FollowCamera::OnLateFrame() {
 
     const auto share = [](float rate) { return std::clamp(rate * Time().delta, 0.0f, 1.0f); };
     Self().SetPosition(dontSmoothFollow ? wantedPosition : glm::mix(Self().Position(), wantedPosition, share(damping)));
-    Self().SetRotation(dontSmoothLookAt ? lookAtRotation : glm::slerp(Self().Rotation(), lookAtRotation, share(lookAtDamping)));
+    Self().SetRotation(dontSmoothLookAt ? lookAtRotation
+                                        : glm::slerp(Self().Rotation(), lookAtRotation, share(lookAtDamping)));
 }
 
 Vec3 FollowCamera::TargetPosition() const {

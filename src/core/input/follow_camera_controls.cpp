@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/input/input_manager.h"
-#include "engine/platform/platform.h"
 #include "engine/content/schema.h"
+#include "engine/platform/platform.h"
 
 namespace quarn {
 namespace {
@@ -65,11 +65,13 @@ void FollowCameraControls::OnFrame() {
     }
 
     if (updateRotation || updateRotationX)
-        Adjust(xRotation, -InputManager::GetAxis("Mouse Y") * rotationSpeed, limitXRotation, minXRotation, maxXRotation);
+        Adjust(xRotation, -InputManager::GetAxis("Mouse Y") * rotationSpeed, limitXRotation, minXRotation,
+               maxXRotation);
     if (updateRotation || updateRotationY)
         Adjust(yRotation, InputManager::GetAxis("Mouse X") * rotationSpeed, limitYRotation, minYRotation, maxYRotation);
     if (updateZoom)
-        Adjust(zoomDistance, InputManager::GetAxis("Mouse ScrollWheel") * zoomSpeed, limitZoomDistance, minZoomDistance, maxZoomDistance);
+        Adjust(zoomDistance, InputManager::GetAxis("Mouse ScrollWheel") * zoomSpeed, limitZoomDistance, minZoomDistance,
+               maxZoomDistance);
 }
 
 }  // namespace quarn

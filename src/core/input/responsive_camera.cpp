@@ -1,8 +1,8 @@
 #include "core/input/responsive_camera.h"
 
+#include "engine/content/schema.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 

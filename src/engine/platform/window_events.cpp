@@ -42,19 +42,33 @@ void FeedFinger(Input& input, const SDL_TouchFingerEvent& event, TouchChange::Ki
 void FeedInput(const SDL_Event& event, Vec2 pixelsPerPoint) {
     Input& input = Input::Current();
     switch (event.type) {
-        case SDL_MOUSEMOTION: input.FeedMouseMove(Vec2(event.motion.x, event.motion.y) * pixelsPerPoint); break;
+        case SDL_MOUSEMOTION:
+            input.FeedMouseMove(Vec2(event.motion.x, event.motion.y) * pixelsPerPoint);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             input.FeedMouseMove(Vec2(event.button.x, event.button.y) * pixelsPerPoint);
             FeedButton(input, event.button);
             break;
-        case SDL_MOUSEWHEEL: input.FeedWheel(event.wheel.preciseY); break;
-        case SDL_FINGERDOWN: FeedFinger(input, event.tfinger, TouchChange::Kind::Down); break;
-        case SDL_FINGERMOTION: FeedFinger(input, event.tfinger, TouchChange::Kind::Move); break;
-        case SDL_FINGERUP: FeedFinger(input, event.tfinger, TouchChange::Kind::Up); break;
+        case SDL_MOUSEWHEEL:
+            input.FeedWheel(event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+            FeedFinger(input, event.tfinger, TouchChange::Kind::Down);
+            break;
+        case SDL_FINGERMOTION:
+            FeedFinger(input, event.tfinger, TouchChange::Kind::Move);
+            break;
+        case SDL_FINGERUP:
+            FeedFinger(input, event.tfinger, TouchChange::Kind::Up);
+            break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: FeedKey(input, event.key); break;
-        case SDL_TEXTEDITING: input.FeedComposition(event.edit.text); break;
+        case SDL_KEYUP:
+            FeedKey(input, event.key);
+            break;
+        case SDL_TEXTEDITING:
+            input.FeedComposition(event.edit.text);
+            break;
         case SDL_TEXTINPUT:
             input.FeedComposition("");
             input.FeedText(event.text.text);

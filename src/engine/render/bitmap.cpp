@@ -24,7 +24,8 @@ Bitmap Bitmap::Load(const std::string& path) {
 
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y)
-        std::memcpy(bitmap.Row(y), static_cast<char*>(surface->pixels) + y * surface->pitch, bitmap.width * sizeof(Bytes));
+        std::memcpy(bitmap.Row(y), static_cast<char*>(surface->pixels) + y * surface->pitch,
+                    bitmap.width * sizeof(Bytes));
     return bitmap;
 }
 

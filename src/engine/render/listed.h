@@ -23,9 +23,9 @@ public:
         RunWide<List>().entries.push_back(entry);
     }
     void OnDisable() override {
-Leave();
-Base::OnDisable();
-}
+        Leave();
+        Base::OnDisable();
+    }
 
 private:
     struct List {

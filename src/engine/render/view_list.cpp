@@ -70,8 +70,8 @@ void AddParticle(const Particles& emitter, const Particle& particle, Vec3 right,
     const auto [r, g, b, a] = particle.color;
     const auto color = ToBytes({r * a, g * a, b * a, a * (1 - emitter.additive)});
     for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
-        list.particles.push_back(
-            {particle.position + along * corner.x + across * corner.y, ParticleAtlas::PointOf(emitter.look, corner), color});
+        list.particles.push_back({particle.position + along * corner.x + across * corner.y,
+                                  ParticleAtlas::PointOf(emitter.look, corner), color});
 }
 
 void AddParticles(const Scope& scope, Quat cameraRotation, ViewList& list) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 namespace {
@@ -19,10 +19,12 @@ constexpr float slowingRate = 10;
 
 void CameraRotate::Describe(Schema<CameraRotate>& schema) {
     schema.Field("cam", &CameraRotate::cam).Required();
-    schema.Field("zoom", &CameraRotate::zoom).Range(1,170);
-    schema.Field("normal", &CameraRotate::normal).Range(1,170);
+    schema.Field("zoom", &CameraRotate::zoom).Range(1, 170);
+    schema.Field("normal", &CameraRotate::normal).Range(1, 170);
     schema.Field("smooth", &CameraRotate::smooth);
-    schema.Check([](const CameraRotate& self) -> std::string { return !self.cam || self.cam->Get<Camera>() ? "" : "'cam' must carry a Camera"; });
+    schema.Check([](const CameraRotate& self) -> std::string {
+        return !self.cam || self.cam->Get<Camera>() ? "" : "'cam' must carry a Camera";
+    });
 }
 
 void CameraRotate::OnFrame() {

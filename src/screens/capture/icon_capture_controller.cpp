@@ -1,7 +1,7 @@
 #include "screens/capture/icon_capture_controller.h"
 
-#include "screens/capture/transparent_screen_capture.h"
 #include "engine/content/schema.h"
+#include "screens/capture/transparent_screen_capture.h"
 
 namespace quarn {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/capture/move.h"
 
+#include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 

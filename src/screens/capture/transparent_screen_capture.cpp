@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/content/schema.h"
 #include "engine/platform/display.h"
 #include "engine/platform/log.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/title/audio_option.h"
 
 #include "core/settings/game_manager.h"
-#include "screens/title/sound_manager.h"
 #include "engine/content/schema.h"
+#include "screens/title/sound_manager.h"
 
 namespace quarn {
 

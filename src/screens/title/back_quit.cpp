@@ -1,8 +1,8 @@
 #include "screens/title/back_quit.h"
 
+#include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 

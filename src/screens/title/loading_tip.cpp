@@ -1,15 +1,16 @@
 #include "screens/title/loading_tip.h"
 
+#include "engine/content/schema.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/text.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 
 void LoadingTip::Describe(Schema<LoadingTip>& schema) {
     schema.Field("tipStr", &LoadingTip::tipStr);
     schema.Field("tipText", &LoadingTip::tipText).Required();
-    schema.Check([](const LoadingTip& self) -> std::string { return !self.tipStr.empty() ? "" : "'tipStr' needs a tip"; });
+    schema.Check(
+        [](const LoadingTip& self) -> std::string { return !self.tipStr.empty() ? "" : "'tipStr' needs a tip"; });
 }
 
 void LoadingTip::OnEnable() {

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "core/settings/game_manager.h"
+#include "engine/content/schema.h"
 #include "engine/platform/display.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/drop_down.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 namespace {
@@ -24,7 +24,9 @@ void QualityOption::Describe(Schema<QualityOption>& schema) {
     schema.Field("dropdown", &QualityOption::dropdown);
     schema.Field("isTitle", &QualityOption::isTitle);
     schema.Action("SelectButton", &QualityOption::SelectButton);
-    schema.Check([](const QualityOption& self) -> std::string { return self.isTitle || self.dropdown ? "" : "'dropdown' is needed unless 'isTitle' is set"; });
+    schema.Check([](const QualityOption& self) -> std::string {
+        return self.isTitle || self.dropdown ? "" : "'dropdown' is needed unless 'isTitle' is set";
+    });
 }
 
 void QualityOption::OnStart() {

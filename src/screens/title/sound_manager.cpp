@@ -3,14 +3,15 @@
 #include "core/settings/game_manager.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
-#include "engine/platform/platform.h"
 #include "engine/content/schema.h"
+#include "engine/platform/platform.h"
 
 namespace quarn {
 
 void SoundManager::Describe(Schema<SoundManager>& schema) {
     schema.Field("music", &SoundManager::music);
-    schema.Check([](const SoundManager& self) -> std::string { return !self.music.empty() ? "" : "'music' needs a track"; });
+    schema.Check(
+        [](const SoundManager& self) -> std::string { return !self.music.empty() ? "" : "'music' needs a track"; });
 }
 
 void SoundManager::OnStart() {

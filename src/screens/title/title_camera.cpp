@@ -12,7 +12,9 @@ constexpr float secondsPerShot = 5;
 
 void TitleCamera::Describe(Schema<TitleCamera>& schema) {
     schema.Field("cameraGo", &TitleCamera::cameraGo);
-    schema.Check([](const TitleCamera& self) -> std::string { return self.cameraGo.size() >= shotCount ? "" : "'cameraGo' needs five cameras"; });
+    schema.Check([](const TitleCamera& self) -> std::string {
+        return self.cameraGo.size() >= shotCount ? "" : "'cameraGo' needs five cameras";
+    });
 }
 
 Routine TitleCamera::cameraMove() {
