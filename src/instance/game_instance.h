@@ -38,6 +38,8 @@ public:
     static void Describe(Schema<GameInstance>& schema);
 
     void OnCreate() override;
+    /// Tells the player when the saved game cannot be used.
+    void OnStart() override;
 
     /// Empty until the first scene has been created.
     static Ref<GameInstance> Singleton();
@@ -124,7 +126,6 @@ private:
     template <class Result>
     using ListCall = void (BaseGameService::*)(BaseGameService::OnSuccess<Result>, BaseGameService::OnError);
 
-    void ReportSaveProblem();
     template <class Result>
     void RequestList(std::size_t index, ListCall<Result> call, void (*apply)(const Result&));
     void ValidatePlayerData();
