@@ -44,6 +44,8 @@ public:
     void OnClickYes() { Answer(actionYes); }
     void OnClickNo() { Answer(actionNo); }
     void OnClickCancel() { Answer(actionCancel); }
+    /// For the back key: cancels or says no, closes a plain notice, and never confirms an action.
+    void Dismiss();
 
 private:
     void Answer(std::function<void()> action);
