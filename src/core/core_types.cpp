@@ -9,14 +9,14 @@
 #include "core/settings/game_manager.h"
 #include "core/text/language_manager.h"
 #include "core/text/ui_language_text.h"
-#include "core/ui_library/ui_base.h"
+#include "core/ui_library/back_key.h"
 #include "core/ui_library/ui_animator_extension.h"
-#include "core/ui_library/ui_message_dialog.h"
-#include "core/ui_library/ui_input_dialog.h"
-#include "core/ui_library/ui_history_manager.h"
+#include "core/ui_library/ui_base.h"
 #include "core/ui_library/ui_draggable.h"
 #include "core/ui_library/ui_follow_world.h"
-#include "core/ui_library/back_key.h"
+#include "core/ui_library/ui_history_manager.h"
+#include "core/ui_library/ui_input_dialog.h"
+#include "core/ui_library/ui_message_dialog.h"
 #include "engine/content/type_registry.h"
 
 namespace quarn {
@@ -41,16 +41,6 @@ void RegisterCoreTypes() {
     Register<TapSound>();
     Register<LanguageManager>();
     Register<TextSheet>();
-    Register<UILanguageText>();
-    Register<UIBase>();
-    Register<UIAnimatorExtension>();
-    Register<UIMessageDialog>();
-    Register<UIInputDialog>();
-    Register<UIHistoryManager>();
-    Register<UIDraggable>();
-    Register<UIFollowWorldPosition>();
-    Register<UIFollowWorldObject>();
-    Register<BackKey>();
 }
 
 }  // namespace quarn

@@ -1,12 +1,10 @@
 #include "instance/instance_types.h"
 
-#include "instance/game_instance.h"
 #include "engine/content/type_registry.h"
+#include "instance/game_instance.h"
 
 namespace quarn {
 
-void RegisterInstanceTypes() {
-    Register<GameInstance>();
-}
+void RegisterInstanceTypes() {}
 
 }  // namespace quarn

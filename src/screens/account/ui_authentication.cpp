@@ -56,19 +56,24 @@ void UIAuthentication::SetIsRememberLogin(bool value) {
 }
 
 void UIAuthentication::OnClickLogin() {
-    GameInstance::GameService().Login(Username(), Password(), TiedTo(this, &UIAuthentication::OnLoginSuccess), TiedTo(this, &UIAuthentication::OnError));
+    GameInstance::GameService().Login(Username(), Password(), TiedTo(this, &UIAuthentication::OnLoginSuccess),
+                                      TiedTo(this, &UIAuthentication::OnError));
 }
 
 void UIAuthentication::OnClickRegister() {
-    GameInstance::GameService().Register(Username(), Password(), TiedTo(this, &UIAuthentication::OnRegisterSuccess), TiedTo(this, &UIAuthentication::OnError));
+    GameInstance::GameService().Register(Username(), Password(), TiedTo(this, &UIAuthentication::OnRegisterSuccess),
+                                         TiedTo(this, &UIAuthentication::OnError));
 }
 
 void UIAuthentication::OnClickRegisterOrLogin() {
-    GameInstance::GameService().RegisterOrLogin(Username(), Password(), TiedTo(this, &UIAuthentication::OnLoginSuccess), TiedTo(this, &UIAuthentication::OnError));
+    GameInstance::GameService().RegisterOrLogin(Username(), Password(), TiedTo(this, &UIAuthentication::OnLoginSuccess),
+                                                TiedTo(this, &UIAuthentication::OnError));
 }
 
 void UIAuthentication::OnClickGuestLogin() {
-    GameInstance::GameService().GuestLogin(Platform::Current().DeviceId(), TiedTo(this, &UIAuthentication::OnLoginSuccess), TiedTo(this, &UIAuthentication::OnError));
+    GameInstance::GameService().GuestLogin(Platform::Current().DeviceId(),
+                                           TiedTo(this, &UIAuthentication::OnLoginSuccess),
+                                           TiedTo(this, &UIAuthentication::OnError));
 }
 
 void UIAuthentication::OnLoginSuccess(const PlayerResult& result) {
