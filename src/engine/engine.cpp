@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/run_wide.h"
+#include "engine/ui/interface.h"
 
 namespace quarn {
 
@@ -15,6 +17,8 @@ Engine::Engine(const PlatformSettings& settings, std::string contentFolder)
 void Engine::Step(float seconds) {
     platform.calendar.OnFrame(seconds);
     world.BeginFrame(seconds);
+    Input::Current().BeginFrame();
+    DeliverInterfaceInput();
 
     while (world.RunPhysicsStep())
         Physics::Current().Step(FrameTime::physicsStep);

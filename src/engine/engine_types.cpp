@@ -11,12 +11,14 @@
 #include "engine/render/model_view.h"
 #include "engine/render/particles.h"
 #include "engine/render/solid.h"
+#include "engine/ui/interface_types.h"
 
 namespace quarn {
 
 void RegisterEngineTypes() {
     Described<Object>();
     Described<Component>();
+    RegisterInterfaceTypes();
 
     Register<ProductCatalog>();
 

@@ -57,10 +57,6 @@ public:
 
     void BeginFrame();
 
-    /// 1280 by 720 until the window says otherwise.
-    Vec2 ScreenSize() const { return screenSize; }
-    void SetScreenSize(Vec2 pixels);
-
     /// It also follows the first finger.
     Vec2 MousePosition() const { return mousePosition; }
     Vec2 MouseMotion() const { return mouseMotion; }
@@ -99,7 +95,6 @@ private:
     void ChangeTouch(std::int64_t finger, TouchChange::Kind kind, Vec2 position);
 
     std::vector<std::function<void()>> fed;
-    Vec2 screenSize{1280, 720};
     Vec2 mousePosition{0};
     Vec2 mouseMotion{0};
     float wheel = 0;

@@ -16,9 +16,11 @@ public:
     /// The screen in units.
     static Vec2 Size();
 
+    /// Those that are running, the lowest first.
+    static std::vector<Canvas*> InOrder();
+
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace quarn

@@ -13,6 +13,9 @@ class DropDown : public Control {
 public:
     static void Describe(Schema<DropDown>& schema);
 
+    /// For the back key. Answers whether any list was open.
+    static bool CloseOpenList();
+
     Event<int> onValueChanged;
 
     const std::vector<std::string>& Options() const { return options; }
@@ -26,7 +29,6 @@ public:
     void OnCreate() override;
     void OnDisable() override;
     void OnDestroy() override { Close(); }
-    void OnFrame() override;
 
 protected:
     void OnTap(const PointerEvent& event) override;
@@ -34,7 +36,6 @@ protected:
 private:
     void AddOption(Object& list, int index, Vec2 size);
     void Close();
-    void ShowChoice();
 
     std::vector<std::string> options;
     int value = 0;

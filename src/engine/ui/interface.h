@@ -12,8 +12,8 @@ void DeliverInterfaceInput();
 
 /// Whether a tap at this pixel would stop at the interface and so not reach the world behind it.
 bool IsOverInterface(Vec2 pixel);
-/// The same for the mouse or first finger. In a frame in which it went down, it holds for the screen as it was then,
-/// even if that press has closed a panel since.
+/// The same for the mouse or first finger. In a frame in which it went down or up, the answer is for the screen as
+/// the press found it, even if that tap has closed a panel since.
 bool IsPointerOverInterface();
 
 /// Replaces the list's steps with what all canvases show now.

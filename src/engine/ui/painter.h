@@ -18,7 +18,7 @@ public:
     Painter();
     ~Painter();
 
-    /// Draws over the bound framebuffer, which is as large as `Input::ScreenSize`. Leaves blending and scissoring off.
+    /// Draws over the bound framebuffer, which is as large as the `Display`. Leaves blending and scissoring off.
     void Paint(const DrawList& list, const DrawCamera& drawCamera);
 
 private:

@@ -10,7 +10,6 @@
 
 namespace quarn {
 
-class Canvas;
 class Widget;
 
 /// The object's local position shifts the rectangle, and its local scale and z rotation act about `pivot`, all
@@ -63,12 +62,16 @@ public:
     /// What the widgets need along `axis`; a height depends on `width`. None when no widget has a size of its own.
     std::optional<float> ContentLength(int axis, float width);
     /// The length along `axis` when there is `room` for it and its margins. With no `room` it is the least it asks for.
-    float Length(int axis, std::optional<float> room, float width);
+    float LengthIn(int axis, std::optional<float> room, float width);
     /// A widget's content has another size now.
     void ContentChanged();
     /// The children must be placed again.
     void ArrangementChanged();
     void Place(const Box& box);
+    void PlaceByAnchor(Vec2 room);
+    /// Whether a layout placed the children, so that they are in view only where their rectangles are.
+    bool HasLayout() const { return hasLayout; }
+    bool IsCanvas() const { return isCanvas; }
     /// Where the last layout put it in its parent, before `At`.
     const Box& Placed() const { return placed; }
     Transform2 ToParent() const;
@@ -79,7 +82,7 @@ private:
 
     void Link();
     void ReportToParent(bool presenceChanged);
-    void PlaceByAnchor(Vec2 room);
+    void SetParent(Rect* newParent);
 
     Anchor anchor = Anchor::Auto;
     Vec2 at{0};
@@ -89,13 +92,14 @@ private:
     bool floating = false;
 
     Ref<Rect> parent;
-    Canvas* canvas = nullptr;  ///< Only on a canvas's own object.
     std::vector<Widget*> widgets;
     std::vector<Rect*> children;
     Box placed;
     std::optional<float> contentLength[2];
     float measuredAtWidth = 0;
     bool isMeasured[2] = {};
+    bool isCanvas = false;
+    bool hasLayout = false;
     bool childrenAreStale = true;
     bool arrangementIsStale = true;
 };

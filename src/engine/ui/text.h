@@ -10,6 +10,7 @@
 namespace quarn {
 
 struct ShapedText;
+struct TextStyle;
 
 class Text : public Graphic {
 public:
@@ -41,12 +42,14 @@ public:
 
 private:
     void Changed();
+    TextStyle Style() const;
     const ShapedText& Shaped(Vec2 size);
     Vec2 Origin(const ShapedText& text, Vec2 size) const;
 
     std::string value;
     float fontSize = 24;
     float minFontSize = 14;
+    Edges padding;
     bool bold = false;
     bool wrap = true;
     bool shrink = true;
@@ -55,6 +58,7 @@ private:
     double caretMovedAt = 0;
     std::shared_ptr<const ShapedText> shaped;
     Vec2 shapedFor{0};
+    Anchor shapedAlign = Anchor::Auto;
 };
 
 }  // namespace quarn

@@ -64,8 +64,8 @@ public:
     void OnDisable() override;
     void OnLateFrame() override { Show(); }
     void DrawOverChildren(DrawList& list, const Placement& placement) override;
-    /// Takes this frame's keystrokes.
-    void ReadKeyboard();
+    /// Gives this frame's keystrokes to the field that has the keyboard.
+    static void ReadKeyboard();
 
 protected:
     void OnTap(const PointerEvent& event) override;
@@ -74,8 +74,10 @@ private:
     bool Allows(char32_t character, const std::u32string& present, std::size_t at) const;
     void Insert(std::u32string& into, std::string_view typed);
     void Store(const std::u32string& characters);
+    void Type(std::string_view typed);
     void PressKey(const std::string& key);
     void FocusNext();
+    bool IsMasked() const;
     void Show();
 
     std::string value;

@@ -44,6 +44,7 @@ protected:
     void OnTap(const PointerEvent&) override { SetIsOn(!isOn); }
 
 private:
+    void SetFromContent(bool value) { SetIsOn(value); }
     void Join();
     void Change(bool value, bool notify);
     void ShowState();

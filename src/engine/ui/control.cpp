@@ -1,0 +1,69 @@
+#include "engine/ui/control.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/schema.h"
+#include "engine/run_wide.h"
+#include "engine/scene/world.h"
+
+namespace quarn {
+
+namespace {
+
+constexpr float releaseSeconds = 0.12f;
+
+struct ControlEvents {
+    Event<Control&> pressed;
+};
+
+void Darken(Color& tint, float brightness) {
+    tint = {tint.r * brightness, tint.g * brightness, tint.b * brightness, tint.a};
+}
+
+}  // namespace
+
+void Control::Describe(Schema<Control>& schema) {
+    schema.Field("interactable", &Control::interactable);
+    schema.Field("dims", &Control::dims);
+    schema.Field("pressScale", &Control::pressScale).Range(0.5, 1.5);
+}
+
+Event<Control&>& Control::Pressed() {
+    return RunWide<ControlEvents>().pressed;
+}
+
+void Control::OnPointerDown(const PointerEvent&) {
+    ++fingers;
+}
+
+void Control::OnPointerUp(const PointerEvent&) {
+    --fingers;
+    releasedAt = Time().realNow;
+}
+
+void Control::OnPointerClick(const PointerEvent& event) {
+    if (!interactable)
+        return;
+    Pressed().Raise(*this);
+    OnTap(event);
+}
+
+void Control::Restyle(Placement& placement) const {
+    if (!interactable) {
+        if (dims && placement.grey == 0) {
+            placement.grey = 0.85f;
+            Darken(placement.tint, 0.62f);
+        }
+        return;
+    }
+
+    const float depth = IsPressed() ? 1 : 1 - static_cast<float>(Time().realNow - releasedAt) / releaseSeconds;
+    if (depth <= 0 || pressScale == 1)
+        return;
+    const float scale = std::lerp(1.0f, pressScale, depth);
+    placement.toScreen = placement.toScreen * Transform2{{scale, 0}, {0, scale}, placement.size * (1 - scale) * 0.5f};
+    Darken(placement.tint, 1 - 0.14f * depth);
+}
+
+}  // namespace quarn
