@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/definitions/formation.h"
+#include "core/records/player_battle.h"
 #include "engine/scene/component.h"
 #include "service/results.h"
 
 namespace quarn {
 
-enum class EBattleResult : std::uint8_t;
-enum class EFormationType : std::uint8_t;
 struct ItemAmount;
 struct LootBoxReward;
 

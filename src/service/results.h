@@ -11,15 +11,15 @@
 
 namespace quarn {
 
-class Player;
-class PlayerAchievement;
-class PlayerAuth;
-class PlayerClearStage;
-class PlayerCurrency;
-class PlayerFormation;
-class PlayerItem;
-class PlayerStamina;
-class PlayerUnlockItem;
+struct Player;
+struct PlayerAchievement;
+struct PlayerAuth;
+struct PlayerClearStage;
+struct PlayerCurrency;
+struct PlayerFormation;
+struct PlayerItem;
+struct PlayerStamina;
+struct PlayerUnlockItem;
 
 struct GameServiceResult {
     /// A `GameServiceErrorCode`, or whatever a remote service sends. With one, the other fields mean nothing.

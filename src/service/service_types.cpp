@@ -1,10 +1,14 @@
 #include "service/service_types.h"
 
 #include "engine/content/type_registry.h"
+#include "service/document_store/document_db_game_service.h"
+#include "service/sql_store/sqlite_game_service.h"
 
 namespace quarn {
 
 void RegisterServiceTypes() {
+    Register<DocumentDbGameService>();
+    Register<SQLiteGameService>();
 }
 
 }  // namespace quarn

@@ -1,0 +1,29 @@
+// Player records as JSON documents in ten collections. Texts are stored trimmed and matched loosely (loose_text.h).
+#pragma once
+
+#include "service/local/record_store.h"
+#include "service/sql_store/sqlite_file.h"
+
+namespace quarn {
+
+/// A collection is a table of `key`, `owner` and `document`. The first two are the compared forms of the document's id
+/// and player id, so that a look-up reads only the documents that can match.
+class DocumentStore final : public RecordStore {
+public:
+    explicit DocumentStore(const std::string& path);
+
+    void InTransaction(const std::function<void()>& work) override { file.InTransaction(work); }
+    bool SameText(const std::string& a, const std::string& b) const override;
+
+private:
+    std::vector<Row> SelectRows(const RecordKind& kind, const Conditions& conditions, Pick pick) override;
+    void InsertRow(const RecordKind& kind, const Row& row) override;
+    void UpdateRow(const RecordKind& kind, const Row& row) override;
+    void DeleteRows(const RecordKind& kind, const Conditions& conditions) override;
+
+    void SetUpCollection(const RecordKind& kind);
+
+    SqliteFile file;
+};
+
+}  // namespace quarn

@@ -1,0 +1,15 @@
+// How the document store writes and compares texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+/// The text without the white space at its ends. A byte that is not UTF-8 becomes the replacement character.
+std::string StoredText(std::string_view text);
+
+/// Texts match when these forms are equal: trimmed, in lower case and without accents.
+std::string ComparedText(std::string_view text);
+
+}  // namespace quarn

@@ -1,0 +1,49 @@
+// Rewards that are paid without a request and an answer, so they update the caches themselves.
+#include "core/definitions/game_database.h"
+#include "service/local/inventory.h"
+#include "service/local/local_game_service.h"
+
+namespace quarn {
+
+void LocalGameService::DoOpenHardCurrentRewerd(int value) {
+    Grant([&](Inventory& inventory, InventoryChanges& changes) {
+        inventory.AddCurrency(Database().hardCurrency.id, value, changes.updateCurrencies);
+    });
+}
+
+void LocalGameService::DoOpenSoftCurrentRewerd(int value) {
+    Grant([&](Inventory& inventory, InventoryChanges& changes) {
+        inventory.AddCurrency(Database().softCurrency.id, value, changes.updateCurrencies);
+    });
+}
+
+void LocalGameService::DoOpenItemRewerd(const LootBoxReward& reward) {
+    DoOpenItemRewerd2({reward.rewardItem});
+}
+
+void LocalGameService::DoOpenItemRewerd2(const std::vector<ItemAmount>& rewards) {
+    Grant([&](Inventory& inventory, InventoryChanges& changes) {
+        for (const ItemAmount& goods : rewards)
+            inventory.Give(goods, changes);
+    });
+}
+
+void LocalGameService::Grant(const std::function<void(Inventory&, InventoryChanges&)>& give) {
+    const auto player = Player::CurrentPlayer();
+    if (!player)
+        throw StoreError("a reward was granted while nobody is logged in");
+
+    InventoryChanges changes;
+    const bool isStored = Transact([&] {
+        Inventory inventory(*store, player->id);
+        give(inventory, changes);
+    });
+    if (!isStored)
+        throw StoreError("a reward could not be saved");
+
+    PlayerCurrency::SetDataRange(changes.updateCurrencies);
+    PlayerItem::SetDataRange(changes.createItems);
+    PlayerItem::SetDataRange(changes.updateItems);
+}
+
+}  // namespace quarn

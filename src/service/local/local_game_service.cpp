@@ -1,0 +1,81 @@
+#include "service/local/local_game_service.h"
+
+#include <filesystem>
+
+#include "engine/content/schema.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+
+namespace quarn {
+namespace {
+
+std::string ResolvePath(const std::filesystem::path& path) {
+    const Platform& platform = Platform::Current();
+    if (path.is_absolute() && platform.kind == PlatformKind::Desktop)
+        return path;
+    // Never against the working folder: the save would depend on where the game was started, and escape the lock.
+    return (platform.dataFolder / path.relative_path()).lexically_normal();
+}
+
+}  // namespace
+
+LocalGameService::LocalGameService(std::string defaultPath, const BackEndDifferences& differences)
+    : dbPath(std::move(defaultPath)), differences(differences) {}
+
+void LocalGameService::Describe(Schema<LocalGameService>& schema) {
+    schema.Base<BaseGameService>();
+    schema.Field("dbPath", &LocalGameService::dbPath);
+}
+
+void LocalGameService::Open() {
+    if (store || !saveProblem.empty())
+        return;
+    dbPath = ResolvePath(dbPath);
+    try {
+        store = OpenStore(dbPath);
+    } catch (const StoreError& error) {
+        saveProblem =
+            std::string("The saved game ") + (error.isDamage ? "is damaged" : "cannot be opened") + " (" +
+            error.what() + ").\n" + dbPath + "\n" +
+            (error.isDamage ? "The file was left as it is. Put a backup in its place, or move it away to start anew."
+                            : "Check that the disk has room and the file can be written, then start again.");
+        Log::Error(saveProblem);
+    }
+}
+
+std::string LocalGameService::SaveProblem() {
+    Open();
+    return saveProblem;
+}
+
+RecordStore& LocalGameService::Store() {
+    Open();
+    if (!store)
+        throw StoreError("it is not open");
+    return *store;
+}
+
+bool LocalGameService::Transact(const std::function<void()>& work) {
+    afterCommit.clear();
+    try {
+        Store().InTransaction(work);
+    } catch (const StoreError& error) {
+        Log::Error(std::string("The saved game failed, and nothing was changed: ") + error.what());
+        return false;
+    }
+    for (const auto& change : std::exchange(afterCommit, {}))
+        change();
+    return true;
+}
+
+std::shared_ptr<Player> LocalGameService::GetPlayerByLoginToken(const Credentials& login) {
+    if (login.playerId.empty() || login.loginToken.empty())
+        return nullptr;
+    return store->FindOne<Player>({{"id", login.playerId}, {"loginToken", login.loginToken}});
+}
+
+void LocalGameService::DoGetServiceTime(OnFinish<ServiceTimeResult> onFinish) {
+    onFinish({.serviceTime = Timestamp()});
+}
+
+}  // namespace quarn

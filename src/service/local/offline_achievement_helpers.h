@@ -1,0 +1,34 @@
+// Works out how a player's achievement records advance. It stores nothing, and no operation calls it yet.
+#pragma once
+
+#include "core/definitions/achievement.h"
+#include "core/records/player_progress.h"
+
+namespace quarn {
+
+class OfflineAchievementHelpers {
+public:
+    using Records = std::vector<std::shared_ptr<PlayerAchievement>>;
+    using ClearStages = std::vector<std::shared_ptr<PlayerClearStage>>;
+
+    /// For the caller to store. The updated records are the given ones, changed in place.
+    struct Changes {
+        Records createPlayerAchievements;
+        Records updatePlayerAchievements;
+    };
+
+    /// In the database's order.
+    static std::vector<const Achievement*> FilterAchievements(AchievementType type);
+    /// By achievement id.
+    static std::unordered_map<std::string, std::shared_ptr<PlayerAchievement>> FilterPlayerAchievements(
+        const std::vector<const Achievement*>& achievements, const Records& records);
+
+    static Changes UpdateTotalClearStage(const std::string& playerId, const Records& records,
+                                         const ClearStages& cleared);
+    static Changes UpdateTotalClearStageRating(const std::string& playerId, const Records& records,
+                                               const ClearStages& cleared);
+    /// Counts one more for each achievement of one of the eight `Count...` types, also past its target.
+    static Changes UpdateCountingProgress(const std::string& playerId, const Records& records, AchievementType type);
+};
+
+}  // namespace quarn

@@ -1,0 +1,73 @@
+#include "service/local/stamina_pools.h"
+
+#include <algorithm>
+
+#include "core/definitions/game_database.h"
+#include "core/stats/saturating.h"
+
+namespace quarn {
+
+std::shared_ptr<PlayerStamina> StaminaPools::UpdatePlayerStamina(const Stamina& kind) {
+    auto pool = GetStamina(kind);
+    if (Recover(kind, *pool))
+        store.Update(*pool);
+    return pool;
+}
+
+void StaminaPools::UpdatePlayerStamina() {
+    for (StaminaKind kind : allStaminaKinds)
+        UpdatePlayerStamina(Database().StaminaOf(kind));
+}
+
+std::shared_ptr<PlayerStamina> StaminaPools::DecreasePlayerStamina(const Stamina& kind, int cost) {
+    // The header shows what has recovered meanwhile, so that is what the player may spend.
+    auto pool = UpdatePlayerStamina(kind);
+    if (pool->amount < cost)
+        return nullptr;
+    Change(kind, *pool, -std::int64_t{cost});
+    return pool;
+}
+
+std::shared_ptr<PlayerStamina> StaminaPools::PlusPlayerStamina(const Stamina& kind, int amount) {
+    auto pool = UpdatePlayerStamina(kind);
+    Change(kind, *pool, amount);
+    return pool;
+}
+
+std::shared_ptr<PlayerStamina> StaminaPools::GetStamina(const Stamina& kind) {
+    auto pool = store.FindById<PlayerStamina>(PlayerStamina::GetId(player.id, kind.id));
+    if (!pool) {
+        pool = std::make_shared<PlayerStamina>(PlayerStamina{.playerId = player.id, .dataId = kind.id});
+        store.Insert(*pool);
+    }
+    return pool;
+}
+
+int StaminaPools::MaxAmount(const Stamina& kind) const {
+    return kind.maxAmountTable.Calculate(player.Level(), Database().playerMaxLevel);
+}
+
+bool StaminaPools::Recover(const Stamina& kind, PlayerStamina& pool) const {
+    const int max = MaxAmount(kind);
+    if (pool.amount >= max || kind.recoverDuration <= 0)
+        return false;
+    const std::int64_t gained = (now - pool.recoveredTime) / kind.RecoverSeconds();
+    if (gained < 1)
+        return false;
+    // The time already waited toward the next point is dropped.
+    pool.SetAmount(static_cast<int>(std::min<std::int64_t>(pool.amount + gained, max)), now);
+    return true;
+}
+
+void StaminaPools::Change(const Stamina& kind, PlayerStamina& pool, std::int64_t by) {
+    if (by == 0)
+        return;
+    // The clock of a full pool stands still, and starts when the pool is first touched.
+    if (pool.amount == MaxAmount(kind))
+        pool.recoveredTime = now;
+    pool.amount = Saturate(pool.amount + by);
+    Recover(kind, pool);
+    store.Update(pool);
+}
+
+}  // namespace quarn
