@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/http.h"
 #include "engine/run_wide.h"
 #include "engine/ui/interface.h"
 
@@ -19,6 +20,7 @@ void Engine::Step(float seconds) {
     world.BeginFrame(seconds);
     Input::Current().BeginFrame();
     DeliverInterfaceInput();
+    HttpClient::Current().Step();
 
     while (world.RunPhysicsStep())
         Physics::Current().Step(FrameTime::physicsStep);

@@ -36,7 +36,6 @@ protected:
     /// Throws `StoreError`.
     virtual std::unique_ptr<RecordStore> OpenStore(const std::string& path) const = 0;
 
-private:
     void DoGetServiceTime(OnFinish<ServiceTimeResult> onFinish) override;
 
     void DoOpenHardCurrentRewerd(int value) override;
@@ -114,6 +113,7 @@ private:
     void DoFriendDelete(const Credentials& login, const std::string& targetPlayerId,
                         OnFinish<GameServiceResult> onFinish) override;
 
+private:
     // The frame of every operation.
     void Open();
     /// Commits `work` and then runs what it has put into `afterCommit`. False, with a log line, when the store failed.
