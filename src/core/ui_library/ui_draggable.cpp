@@ -2,6 +2,7 @@
 
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
+#include "engine/platform/display.h"
 #include "engine/ui/opacity.h"
 
 namespace quarn {
@@ -55,7 +56,7 @@ void UIDraggable::UpdateKeepInScreen() {
 
     Rect& rect = Rect::Of(Self());
     const Box box = rect.ScreenBox();
-    const Vec2 screen = Input::Current().ScreenSize();
+    const Vec2 screen = Display::Current().Size();
     const Vec2 room = screen - box.Size();
     const float left = box.min.x;
     const float bottom = screen.y - box.max.y;
