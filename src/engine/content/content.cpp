@@ -85,9 +85,11 @@ void Content::LoadValues() {
     for (std::vector<const Element*> open{&RequiredFile("game")}; !open.empty();) {
         const Element& element = *open.back();
         open.pop_back();
-        for (const Attribute& attribute : element.attributes)
-            if (!values.try_emplace(attribute.name, attribute.text).second)
+        for (const Attribute& attribute : element.attributes) {
+            if (!valueLocations.try_emplace(attribute.name, attribute.where.Text()).second)
                 throw ContentError({fmt::format("{}: '{}' is given twice", attribute.where.Text(), attribute.name)});
+            values[attribute.name] = attribute.text;
+        }
         for (const Element& child : element.children)
             open.push_back(&child);
     }
@@ -95,6 +97,7 @@ void Content::LoadValues() {
 
 void Content::SetValue(const std::string& name, std::string value) {
     values[name] = std::move(value);
+    valueLocations.try_emplace(name, name);
 }
 
 const std::string* Content::FindValue(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/definition.h"
+#include "engine/content/values.h"
 
 namespace quarn {
 
@@ -41,6 +42,17 @@ public:
     void LoadValues();
     void SetValue(const std::string& name, std::string value);
     const std::string* FindValue(std::string_view name) const;
+
+    /// Leaves `value` alone when there is none of that name. Throws `ContentError`.
+    template <class V>
+    void ReadValue(std::string_view name, V& value) const {
+        try {
+            if (const std::string* text = FindValue(name))
+                ParseValue(*text, value);
+        } catch (const ValueError& error) {
+            throw ContentError({valueLocations.at(std::string(name)) + ": " + error.what()});
+        }
+    }
 
     /// Loads all files under `definitions/`. Throws `ContentError`.
     void LoadDefinitions();
@@ -97,6 +109,7 @@ private:
     std::map<std::string, bool> knownFiles;
     std::map<std::string, std::unique_ptr<Element>> files;
     std::map<std::string, std::string, std::less<>> values;
+    std::map<std::string, std::string> valueLocations;
     std::vector<std::unique_ptr<Definition>> definitions;
     std::multimap<std::string, Definition*, std::less<>> definitionsByName;
     std::map<std::string, std::unique_ptr<Object>> originals;

@@ -66,7 +66,9 @@ void World::LoadScene(std::string name) {
 }
 
 void World::LoadSceneNow(const std::string& name) {
+    hasFailedToLoad = true;
     const std::unique_ptr<Object> scene = content.Build("scenes/" + name);
+    hasFailedToLoad = false;
 
     for (const auto& object : root->children)
         if (!object->kept)

@@ -62,6 +62,9 @@ public:
     const std::string& SceneName() const { return sceneName; }
     bool IsLoadingScene() const { return !nextScene.empty(); }
 
+    /// The last scene that was asked for had errors, which were logged as a fault.
+    bool HasFailedToLoad() const { return hasFailedToLoad; }
+
     // The phases of a frame, in the order in which `Engine::Step` runs them.
     void BeginFrame(float seconds);
     /// Runs `OnPhysicsStep` and answers true for as long as a step is due.
@@ -89,6 +92,7 @@ private:
     std::string nextScene;
     std::uint64_t nextOrder = 1;
     float physicsDebt = 0;
+    bool hasFailedToLoad = false;
 };
 
 inline FrameTime& Time() {
