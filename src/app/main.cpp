@@ -15,7 +15,7 @@ int Play(const Options& options) {
 
     const auto runFrame = [&] {
         window.PollEvents();
-        engine.Step(window.NextFrameSeconds());
+        engine.Step(window.WaitForFrame());
         window.Present();
     };
     runFrame();

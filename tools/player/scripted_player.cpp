@@ -26,7 +26,8 @@ int FramesIn(double seconds) {
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options) : game(options), screenSize(options.screenSize) {
+ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options) : game(options) {
+    const Vec2 screenSize = options.screenSize;
     Display::Current().SetSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     Input::Current().SetScreenSize(screenSize);
     game.LoadFirstScene();
@@ -127,15 +128,12 @@ void ScriptedPlayer::Expect(std::string_view text) {
 }
 
 void ScriptedPlayer::Shot(const std::string& path) {
-    OffscreenWindow().SaveScreenshot(path);
+    OffscreenWindow().Screenshot().SavePng(path);
 }
 
 Window& ScriptedPlayer::OffscreenWindow() {
     if (!window)
-        window = std::make_unique<Window>(WindowSettings{.title = "Quarn",
-                                                         .width = static_cast<int>(screenSize.x),
-                                                         .height = static_cast<int>(screenSize.y),
-                                                         .offscreen = true});
+        window = std::make_unique<Window>(WindowSettings{.title = "Quarn", .offscreen = true});
     return *window;
 }
 

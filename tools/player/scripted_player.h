@@ -59,7 +59,6 @@ private:
     Window& OffscreenWindow();
 
     Game game;
-    Vec2 screenSize;
     /// Made for the first picture.
     std::unique_ptr<Window> window;
 };
