@@ -29,7 +29,6 @@ int FramesIn(double seconds) {
 ScriptedPlayer::ScriptedPlayer(const PlayerOptions& options) : game(options) {
     const Vec2 screenSize = options.screenSize;
     Display::Current().SetSize(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
-    Input::Current().SetScreenSize(screenSize);
     game.LoadFirstScene();
     RunFrames();
 }

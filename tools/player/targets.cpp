@@ -1,9 +1,9 @@
 #include "player/targets.h"
 
 #include "engine/content/values.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/tappable.h"
+#include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 
@@ -13,7 +13,7 @@ namespace {
 /// A pixel at which a ray meets this volume before any other. Its middle may be hidden by a neighbour.
 std::optional<Vec2> UncoveredPoint(const Camera& camera, const Volume& volume) {
     const Bounds bounds = volume.WorldBounds();
-    const Vec2 screen = Input::Current().ScreenSize();
+    const Vec2 screen = Display::Current().Size();
     for (const Vec2 share : {Vec2(0, 0), {0, 0.3f}, {0, -0.3f}, {0.3f, 0}, {-0.3f, 0}, {0, 0.45f}}) {
         const Vec2 pixel = camera.WorldToScreen(bounds.center + bounds.size * Vec3(share, 0));
         const bool isOnScreen = pixel.x >= 0 && pixel.y >= 0 && pixel.x < screen.x && pixel.y < screen.y;

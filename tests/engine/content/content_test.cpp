@@ -164,13 +164,13 @@ TEST_F(ContentTest, ACheckReportsEveryProblem) {
         <Recipe name="d" like="d"/></definitions>)");
     content.AddFile("model", "<template><object><Gizmo/></object></template>");
     content.AddFile("scenes/broken", "<scene><Gadget/></scene>");
-    EXPECT_THAT(content.Check(),
-                testing::UnorderedElementsAre(
-                    "definitions/recipes.xml:2: there is no Recipe 'gone'",
-                    "definitions/recipes.xml:4: low '-1' is below 0", "definitions/recipes.xml:6: low is above high",
-                    StartsWith("definitions/recipes.xml:7: 'c' is defined at"),
-                    "definitions/recipes.xml:8: 'd' is like itself", "model.xml:1: there is no component 'Gizmo'",
-                    StartsWith("scenes/broken.xml:1: ")));
+    EXPECT_THAT(
+        content.Check(),
+        testing::UnorderedElementsAre(
+            "definitions/recipes.xml:2: there is no Recipe 'gone'", "definitions/recipes.xml:4: low '-1' is below 0",
+            "definitions/recipes.xml:6: low is above high", StartsWith("definitions/recipes.xml:7: 'c' is defined at"),
+            "definitions/recipes.xml:8: 'd' is like itself", "model.xml:1: there is no component 'Gizmo'",
+            StartsWith("scenes/broken.xml:1: ")));
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST_F(PlatformTest, SavedPreferencesAndTheDeviceIdSurviveARestartInPrivateFiles
 }
 
 TEST_F(PlatformTest, DamagedPreferencesAreSetAside) {
-    const std::string damaged[] = {"{\"a\": 1", "", "[1]", "{\"a\": {}}", "{\"a\": 99999999999}",
-                                   std::string(100000, '[')};
+    const std::string damaged[] = {
+        "{\"a\": 1", "", "[1]", "{\"a\": {}}", "{\"a\": 99999999999}", std::string(100000, '[')};
     for (const std::string& bytes : damaged) {
         ReplaceFile(file, bytes);
         LogRecorder log;
