@@ -41,6 +41,16 @@ void RegisterCoreTypes() {
     Register<TapSound>();
     Register<LanguageManager>();
     Register<TextSheet>();
+    Register<UILanguageText>();
+    Register<UIBase>();
+    Register<UIAnimatorExtension>();
+    Register<UIMessageDialog>();
+    Register<UIInputDialog>();
+    Register<UIHistoryManager>();
+    Register<UIDraggable>();
+    Register<UIFollowWorldPosition>();
+    Register<UIFollowWorldObject>();
+    Register<BackKey>();
 }
 
 }  // namespace quarn

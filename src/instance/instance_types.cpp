@@ -5,6 +5,8 @@
 
 namespace quarn {
 
-void RegisterInstanceTypes() {}
+void RegisterInstanceTypes() {
+    Register<GameInstance>();
+}
 
 }  // namespace quarn

@@ -8,6 +8,11 @@
 
 namespace quarn {
 
-void RegisterScreenTypes() {}
+void RegisterScreenTypes() {
+    Register<LoginSceneManager>();
+    Register<UIAuthentication>();
+    Register<PlayerManagement>();
+    Register<UIArenaRank>();
+}
 
 }  // namespace quarn

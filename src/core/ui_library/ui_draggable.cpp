@@ -1,7 +1,6 @@
 #include "core/ui_library/ui_draggable.h"
 
 #include "engine/content/schema.h"
-#include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "engine/ui/opacity.h"
 
