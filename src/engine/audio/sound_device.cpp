@@ -16,6 +16,8 @@ constexpr int sampleRate = 44100;
 constexpr int channelCount = 2;
 constexpr int bufferFrames = 1024;
 constexpr int bytesPerSecond = sampleRate * channelCount * sizeof(std::int16_t);
+/// Starts closer together than this are heard as one.
+constexpr std::uint64_t togetherMilliseconds = 30;
 constexpr std::uintmax_t longestKeptFile = 256 * 1024;
 
 int DeviceVolume(float volume) {
@@ -76,6 +78,12 @@ int SoundDevice::Play(const std::string& path, float volume, bool loop) {
     const Clip& clip = ClipOf(path);
     if (!clip.samples && !clip.stream)
         return noTrack;
+
+    // A skill that hits five targets at once would be five times as loud, and distort.
+    for (int track = 0; track < streamTrack && !loop; ++track)
+        if (IsPlaying(track) && Mix_GetChunk(track) == clip.samples.get() &&
+            SDL_GetTicks64() - rounds[track].startMilliseconds < togetherMilliseconds)
+            return noTrack;
 
     const int track = clip.stream ? streamTrack : FreeTrack();
     Stop(track);

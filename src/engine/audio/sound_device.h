@@ -20,7 +20,8 @@ public:
     SoundDevice();
     ~SoundDevice();
 
-    /// Answers the track, which may be taken from an earlier sound; `noTrack` when the file cannot be played.
+    /// Answers the track, which may be taken from an earlier sound; `noTrack` when the file cannot be played
+    /// or has only just been started.
     int Play(const std::string& path, float volume, bool loop);
     void Stop(int track);
     void StopLooping(int track);
