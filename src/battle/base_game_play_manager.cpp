@@ -2,10 +2,11 @@
 
 #include "battle/battle_views.h"
 #include "battle/combatants/base_character_entity.h"
-#include "core/definitions/base_stage.h"
+#include "core/definitions/game_database.h"
 #include "core/records/player.h"
 #include "core/records/player_currency.h"
 #include "core/records/player_item.h"
+#include "core/records/player_stamina.h"
 #include "core/text/language_manager.h"
 #include "engine/content/schema.h"
 #include "engine/platform/platform.h"
@@ -44,6 +45,20 @@ std::shared_ptr<bool> TakeStartTicket(EBattleType type) {
     auto ticket = std::make_shared<bool>();
     Context().openStart = ticket;
     return ticket;
+}
+
+/// Counts what has recovered since the pool was last fetched.
+bool LacksStamina(const StaminaCost& cost) {
+    const auto pool = PlayerStamina::Of(cost.kind);
+    if (!pool || pool->amount >= cost.amount)
+        return false;
+
+    const Stamina& kind = Database().StaminaOf(cost.kind);
+    const int max = kind.maxAmountTable.Calculate(Player::CurrentPlayer()->Level(), Database().playerMaxLevel);
+    const BaseGameService& service = GameInstance::GameService();
+    const std::int64_t waited = service.Timestamp() + service.ServiceTimeOffset() - pool->recoveredTime;
+    return max < cost.amount || kind.recoverDuration <= 0 ||
+           pool->amount + waited / kind.RecoverSeconds() < cost.amount;
 }
 
 /// After these no report of the battle can ever succeed.
@@ -158,7 +173,13 @@ void BaseGamePlayManager::StartDuel(const std::string& opponentId) {
 }
 
 void BaseGamePlayManager::Restart(ErrorAction onError) {
-    if (BattleType() == EBattleType::Stage && !isCallOpen)
+    if (BattleType() != EBattleType::Stage || !PlayingStage() || IsBusy())
+        return;
+
+    // The service drops the open battle even when it refuses the new one, and this one could then never be won.
+    if (!isSettled && LacksStamina(PlayingStage()->Cost()))
+        GameInstance::Singleton()->OnGameServiceError(GameServiceErrorCode::NOT_ENOUGH_STAGE_STAMINA, onError);
+    else
         StartStage(PlayingStage(), Helper(), std::move(onError));
 }
 
