@@ -28,6 +28,7 @@ public:
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
     Bytes* Row(int y) { return &pixels[std::size_t(y) * width]; }
+    const Bytes* Row(int y) const { return &pixels[std::size_t(y) * width]; }
 
 private:
     int width;

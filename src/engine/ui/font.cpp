@@ -135,14 +135,14 @@ GlyphImage RasterizeGlyph(const GlyphRequest& request) {
 
     const auto pixelOf = [](int finePixel) { return static_cast<int>(std::floor(finePixel / float(fine))); };
     const int border = request.outline + 1;
-    GlyphImage image{{}, pixelOf(minX + request.shift - border), pixelOf(-maxY - border)};
+    GlyphImage image{{0, 0}, pixelOf(minX + request.shift - border), pixelOf(-maxY - border)};
     image.bitmap =
         Bitmap(pixelOf(maxX + request.shift + border) + 1 - image.left, pixelOf(border - minY) + 1 - image.top);
 
     // The surface holds a whole line; this is where the pen stands in it.
     const int penX = std::max(-minX, 0);
     const int penY = std::max(TTF_FontAscent(face), maxY);
-    Ink ink{image.bitmap.width * fine, image.bitmap.height * fine};
+    Ink ink{image.bitmap.Width() * fine, image.bitmap.Height() * fine};
     for (int y = -maxY; y < std::min(-minY, drawn->h - penY); ++y) {
         const auto* row = static_cast<const std::uint32_t*>(drawn->pixels) + (y + penY) * (drawn->pitch / 4);
         for (int x = minX; x < std::min(maxX, drawn->w - penX); ++x)
@@ -151,14 +151,14 @@ GlyphImage RasterizeGlyph(const GlyphRequest& request) {
     if (request.outline > 0)
         Fatten(ink, request.outline);
 
-    for (int y = 0; y < image.bitmap.height; ++y)
-        for (int x = 0; x < image.bitmap.width; ++x) {
+    for (int y = 0; y < image.bitmap.Height(); ++y)
+        for (int x = 0; x < image.bitmap.Width(); ++x) {
             int sum = 0;
             for (int i = 0; i < fine * fine; ++i)
                 sum += ink.At(x * fine + i % fine, y * fine + i / fine);
             const float coverage = sum / (255.0f * fine * fine);
             // Light letters on a dark ground look thinner than they are; lift their half-covered pixels.
-            image.bitmap.At(x, y) = Bitmap::White(coverage * (1.3f - 0.3f * coverage));
+            image.bitmap.Row(y)[x].fill(std::lround(255 * coverage * (1.3f - 0.3f * coverage)));
         }
     return image;
 }

@@ -2,7 +2,9 @@
 // Both functions throw `std::runtime_error` when the system has no usable font at all.
 #pragma once
 
-#include "engine/ui/bitmap.h"
+#include <compare>
+
+#include "engine/render/bitmap.h"
 
 namespace quarn {
 
@@ -23,7 +25,7 @@ struct GlyphRequest {
 };
 
 struct GlyphImage {
-    Bitmap bitmap;
+    Bitmap bitmap{0, 0};  ///< White, multiplied by its alpha.
     /// From the pen, on the baseline, to the bitmap's top left.
     int left = 0;
     int top = 0;
