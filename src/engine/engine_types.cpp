@@ -10,8 +10,10 @@
 #include "engine/render/light.h"
 #include "engine/render/model_view.h"
 #include "engine/render/particles.h"
+#include "engine/render/scatter.h"
 #include "engine/render/solid.h"
 #include "engine/ui/interface_types.h"
+#include "engine/render/terrain.h"
 
 namespace quarn {
 
@@ -28,7 +30,9 @@ void RegisterEngineTypes() {
     Register<Light>();
     Register<ModelView>();
     Register<Particles>();
+    Register<Scatter>();
     Register<Solid>();
+    Register<Terrain>();
     Register<AnimationClip>();
     Register<AnimatorController>();
     Register<Animator>();
