@@ -17,6 +17,10 @@
 #include "core/ui_library/ui_history_manager.h"
 #include "core/ui_library/ui_input_dialog.h"
 #include "core/ui_library/ui_message_dialog.h"
+#include "core/input/follow_camera.h"
+#include "core/input/follow_camera_controls.h"
+#include "core/input/responsive_camera.h"
+#include "core/input/rotate_by_cursor_speed.h"
 #include "engine/content/type_registry.h"
 
 namespace quarn {
@@ -51,6 +55,10 @@ void RegisterCoreTypes() {
     Register<UIFollowWorldPosition>();
     Register<UIFollowWorldObject>();
     Register<BackKey>();
+    Register<FollowCamera>();
+    Register<FollowCameraControls>();
+    Register<ResponsiveCamera>();
+    Register<RotateByCursorSpeed>();
 }
 
 }  // namespace quarn
