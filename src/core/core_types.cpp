@@ -6,6 +6,10 @@
 #include "core/audio/audio_toggle.h"
 #include "core/audio/tap_sound.h"
 #include "core/definitions/game_database.h"
+#include "core/input/follow_camera.h"
+#include "core/input/follow_camera_controls.h"
+#include "core/input/responsive_camera.h"
+#include "core/input/rotate_by_cursor_speed.h"
 #include "core/settings/game_manager.h"
 #include "core/text/language_manager.h"
 #include "core/text/ui_language_text.h"
@@ -17,10 +21,6 @@
 #include "core/ui_library/ui_history_manager.h"
 #include "core/ui_library/ui_input_dialog.h"
 #include "core/ui_library/ui_message_dialog.h"
-#include "core/input/follow_camera.h"
-#include "core/input/follow_camera_controls.h"
-#include "core/input/responsive_camera.h"
-#include "core/input/rotate_by_cursor_speed.h"
 #include "engine/content/type_registry.h"
 
 namespace quarn {

@@ -12,8 +12,8 @@
 #include "engine/render/particles.h"
 #include "engine/render/scatter.h"
 #include "engine/render/solid.h"
-#include "engine/ui/interface_types.h"
 #include "engine/render/terrain.h"
+#include "engine/ui/interface_types.h"
 
 namespace quarn {
 

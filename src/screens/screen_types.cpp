@@ -1,5 +1,14 @@
 #include "screens/screen_types.h"
 
+#include "engine/content/type_registry.h"
+#include "screens/account/login_scene_manager.h"
+#include "screens/account/player_management.h"
+#include "screens/account/ui_arena_rank.h"
+#include "screens/account/ui_authentication.h"
+#include "screens/capture/camera_rotate.h"
+#include "screens/capture/icon_capture_controller.h"
+#include "screens/capture/move.h"
+#include "screens/capture/transparent_screen_capture.h"
 #include "screens/title/audio_option.h"
 #include "screens/title/back_quit.h"
 #include "screens/title/loading_tip.h"
@@ -7,15 +16,6 @@
 #include "screens/title/screen_setting.h"
 #include "screens/title/sound_manager.h"
 #include "screens/title/title_camera.h"
-#include "screens/capture/camera_rotate.h"
-#include "screens/capture/icon_capture_controller.h"
-#include "screens/capture/move.h"
-#include "screens/capture/transparent_screen_capture.h"
-#include "engine/content/type_registry.h"
-#include "screens/account/login_scene_manager.h"
-#include "screens/account/player_management.h"
-#include "screens/account/ui_arena_rank.h"
-#include "screens/account/ui_authentication.h"
 
 namespace quarn {
 

@@ -4,12 +4,12 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/content/schema.h"
 #include "engine/platform/random.h"
 #include "engine/render/batch.h"
 #include "engine/render/fingerprint.h"
 #include "engine/render/mesh.h"
 #include "engine/render/terrain.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 namespace {
@@ -21,8 +21,10 @@ std::vector<Vec3> PickSpots(const Scatter& scatter, const Terrain* terrain, Rand
     for (int tries = scatter.count * triesPerCopy; tries > 0 && std::ssize(spots) < scatter.count; --tries) {
         const Vec2 point = glm::mix(scatter.from, scatter.to, Vec2{random.Value(), random.Value()});
         const Vec3 spot(point.x, terrain ? terrain->HeightAt(point) : 0, point.y);
-        const bool crowded = std::ranges::any_of(spots, [&](Vec3 other) { return glm::distance(spot, other) < scatter.spacing; });
-        if (!crowded && spot.y >= scatter.heights.x && spot.y <= scatter.heights.y && !(terrain && terrain->PaintAt(point)))
+        const bool crowded =
+            std::ranges::any_of(spots, [&](Vec3 other) { return glm::distance(spot, other) < scatter.spacing; });
+        if (!crowded && spot.y >= scatter.heights.x && spot.y <= scatter.heights.y &&
+            !(terrain && terrain->PaintAt(point)))
             spots.push_back(spot);
     }
     return spots;
@@ -33,7 +35,7 @@ std::vector<Vec3> PickSpots(const Scatter& scatter, const Terrain* terrain, Rand
 void Scatter::Describe(Schema<Scatter>& schema) {
     schema.Field("from", &Scatter::from);
     schema.Field("to", &Scatter::to);
-    schema.Field("count", &Scatter::count).Range(0,2000);
+    schema.Field("count", &Scatter::count).Range(0, 2000);
     schema.Field("seed", &Scatter::seed);
     schema.Field("spacing", &Scatter::spacing).AtLeast(0);
     schema.Field("scale", &Scatter::scale);
@@ -59,7 +61,8 @@ void Scatter::Build(MeshBuilder& builder) const {
     std::size_t next = 0;
     for (Vec3 spot : PickSpots(*this, terrain, random)) {
         const Object& pattern = *patterns[next++ % patterns.size()];
-        const Mat4 turned = glm::rotate(glm::translate(toMesh, spot), glm::radians(random.Range(0.0f, 360.0f)), {0, 1, 0});
+        const Mat4 turned =
+            glm::rotate(glm::translate(toMesh, spot), glm::radians(random.Range(0.0f, 360.0f)), {0, 1, 0});
         const Mat4 placed = glm::scale(turned, pattern.LocalScale() * random.Range(scale.x, scale.y));
         VisitGeometry(pattern, placed, [&](const Geometry& geometry, const Mat4& transform) {
             builder.SetTransform(transform);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/content/schema.h"
 #include "engine/platform/random.h"
 #include "engine/render/fingerprint.h"
 #include "engine/render/mesh.h"
-#include "engine/content/schema.h"
 
 namespace quarn {
 namespace {
@@ -34,7 +34,7 @@ void TerrainFeature::Describe(Schema<TerrainFeature>& schema) {
     schema.Field("from", &TerrainFeature::from);
     schema.Field("to", &TerrainFeature::to);
     schema.Field("radius", &TerrainFeature::radius).AtLeast(0.01);
-    schema.Field("core", &TerrainFeature::core).Range(0,0.99);
+    schema.Field("core", &TerrainFeature::core).Range(0, 0.99);
     schema.Field("rise", &TerrainFeature::rise);
     schema.Field("level", &TerrainFeature::level);
     schema.Field("color", &TerrainFeature::color);
@@ -42,7 +42,8 @@ void TerrainFeature::Describe(Schema<TerrainFeature>& schema) {
 
 float TerrainFeature::WeightAt(Vec2 point) const {
     const Vec2 line = to.value_or(from) - from;
-    const float along = line == Vec2(0) ? 0 : std::clamp(glm::dot(point - from, line) / glm::dot(line, line), 0.0f, 1.0f);
+    const float along =
+        line == Vec2(0) ? 0 : std::clamp(glm::dot(point - from, line) / glm::dot(line, line), 0.0f, 1.0f);
     return 1 - glm::smoothstep(core, 1.0f, glm::distance(point, from + line * along) / radius);
 }
 
@@ -62,7 +63,9 @@ void Terrain::Describe(Schema<Terrain>& schema) {
     schema.Field("patchColor", &Terrain::patchColor);
     schema.Field("features", &Terrain::features);
     schema.Field("bands", &Terrain::bands);
-    schema.Check([](const Terrain& self) -> std::string { return self.from.x < self.to.x && self.from.y < self.to.y ? "" : "'to' must lie beyond 'from'"; });
+    schema.Check([](const Terrain& self) -> std::string {
+        return self.from.x < self.to.x && self.from.y < self.to.y ? "" : "'to' must lie beyond 'from'";
+    });
 }
 
 Vec2 Terrain::CellCount() const {
@@ -165,7 +168,8 @@ void Terrain::Build(MeshBuilder& builder) const {
 void Terrain::AddTo(Fingerprint& fingerprint) const {
     fingerprint.Add(from, to, cell, seed, bumpHeight, bumpWidth, color, patchColor);
     for (const TerrainFeature& feature : features)
-        fingerprint.Add(feature.from, feature.to, feature.radius, feature.core, feature.rise, feature.level, feature.color);
+        fingerprint.Add(feature.from, feature.to, feature.radius, feature.core, feature.rise, feature.level,
+                        feature.color);
     for (const TerrainBand& band : bands)
         fingerprint.Add(band.above, band.color);
 }

@@ -1,5 +1,6 @@
 #include "screens/title/back_quit.h"
 
+#include "core/ui_library/back_key.h"
 #include "engine/content/schema.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform.h"
@@ -13,6 +14,9 @@ void BackQuit::Describe(Schema<BackQuit>& schema) {
 }
 
 void BackQuit::OnFrame() {
+    // While a page or a dialog is open, the key closes that.
+    if (BackKey::Frontmost())
+        return;
     // A quick press may be over before the frame begins.
     if (Input::Current().IsKeyHeld("Escape") || Input::Current().KeyWentDown("Escape"))
         SetActive(go, true);

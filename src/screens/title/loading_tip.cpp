@@ -1,5 +1,6 @@
 #include "screens/title/loading_tip.h"
 
+#include "core/text/language_manager.h"
 #include "engine/content/schema.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/text.h"
@@ -14,7 +15,8 @@ void LoadingTip::Describe(Schema<LoadingTip>& schema) {
 }
 
 void LoadingTip::OnEnable() {
-    tipText->SetValue("TIP : " + tipStr[Platform::Current().random.Range(0, static_cast<int>(tipStr.size()))]);
+    const std::string& tip = tipStr[Platform::Current().random.Range(0, static_cast<int>(tipStr.size()))];
+    tipText->SetValue("TIP : " + LanguageManager::GetTextOr(tip, tip));
 }
 
 }  // namespace quarn

@@ -14,6 +14,7 @@ class LoadingTip : public Component {
 public:
     static void Describe(Schema<LoadingTip>& schema);
 
+    /// Texts, or keys of the language table.
     std::vector<std::string> tipStr;
     Ref<Text> tipText;
 
