@@ -68,6 +68,7 @@ void Particles::Describe(Schema<Particles>& schema) {
     schema.Field("trail", &Particles::trail);
     schema.Field("look", &Particles::look);
     schema.Field("flat", &Particles::flat);
+    schema.Field("nearer", &Particles::nearer).AtLeast(0);
     schema.Field("additive", &Particles::additive).Range(0, 1);
     schema.Field("size", &Particles::size);
     schema.Field("endSize", &Particles::endSize).AtLeast(0);

@@ -74,6 +74,8 @@ public:
     ParticleLook look = ParticleLook::Glow;
     /// Lies level instead of facing the camera.
     bool flat = false;
+    /// Drawn this much nearer the camera, so that the body or the ground that it starts in does not hide it.
+    float nearer = 0;
     /// From 0, paint, to 1, pure light; pure light is lost on a bright ground.
     float additive = 0.5f;
     Vec2 size{0.3f};
