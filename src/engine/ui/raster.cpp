@@ -42,8 +42,9 @@ Bitmap Load(const std::string& path, glm::ivec2 room) {
         throw std::runtime_error("cannot read the picture " + path + " (" + SDL_GetError() + ")");
 
     Bitmap bitmap(surface->w, surface->h);
-    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ABGR8888, bitmap.Row(0), surface->w * 4);
+    // SDL premultiplies only this format; all that matters to it is that alpha is the top byte.
+    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), surface->w * 4);
     return bitmap;
 }
 
