@@ -50,7 +50,7 @@ public:
 private:
     int width = 1280;
     int height = 720;
-    int qualityLevel = 2;
+    int qualityLevel = highQuality;
     std::optional<Mode> requestedMode;
     std::vector<std::string> captures;
 };

@@ -9,11 +9,11 @@ namespace quarn {
 
 struct Lighting {
     /// Towards the sun, in the world.
-    Vec3 sunDirection{-0.45f, 0.75f, 0.6f};
-    Color sun{0.56f, 0.5f, 0.4f};
+    Vec3 sunDirection{-0.4f, 0.65f, 0.7f};
+    Color sun{0.5f, 0.45f, 0.35f};
     /// On faces that look up, and on those that look down.
-    Color ambient{0.6f, 0.64f, 0.74f};
-    Color bounce{0.5f, 0.45f, 0.48f};
+    Color ambient{0.64f, 0.68f, 0.77f};
+    Color bounce{0.66f, 0.57f, 0.56f};
     /// Added along the outlines of rounded things.
     Color rim{0.2f, 0.22f, 0.26f};
     Color sky{0.27f, 0.58f, 0.93f};

@@ -24,7 +24,7 @@ std::vector<Vec3> PickSpots(const Scatter& scatter, const Terrain* terrain, Rand
         const bool crowded =
             std::ranges::any_of(spots, [&](Vec3 other) { return glm::distance(spot, other) < scatter.spacing; });
         if (!crowded && spot.y >= scatter.heights.x && spot.y <= scatter.heights.y &&
-            !(terrain && terrain->PaintAt(point)))
+            !(terrain && terrain->IsPainted(point)))
             spots.push_back(spot);
     }
     return spots;

@@ -28,6 +28,30 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+using Polygon = std::vector<Vec3>;
+
+/// Takes from a convex polygon, and answers, the part where `depth` is positive.
+template <class Depth>
+Polygon CutOff(Polygon& polygon, Depth depth) {
+    if (std::ranges::none_of(polygon, [&](Vec3 point) { return depth(point) > 0; }))
+        return {};
+    Polygon inside;
+    Polygon outside;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec3 point = polygon[i];
+        const Vec3 next = polygon[(i + 1) % polygon.size()];
+        const float here = depth(point);
+        const float there = depth(next);
+        (here > 0 ? inside : outside).push_back(point);
+        if ((here > 0) != (there > 0)) {
+            inside.push_back(glm::mix(point, next, here / (here - there)));
+            outside.push_back(inside.back());
+        }
+    }
+    polygon = std::move(outside);
+    return inside;
+}
+
 }  // namespace
 
 void TerrainFeature::Describe(Schema<TerrainFeature>& schema) {
@@ -40,11 +64,15 @@ void TerrainFeature::Describe(Schema<TerrainFeature>& schema) {
     schema.Field("color", &TerrainFeature::color);
 }
 
-float TerrainFeature::WeightAt(Vec2 point) const {
+float TerrainFeature::DistanceTo(Vec2 point) const {
     const Vec2 line = to.value_or(from) - from;
     const float along =
         line == Vec2(0) ? 0 : std::clamp(glm::dot(point - from, line) / glm::dot(line, line), 0.0f, 1.0f);
-    return 1 - glm::smoothstep(core, 1.0f, glm::distance(point, from + line * along) / radius);
+    return glm::distance(point, from + line * along);
+}
+
+float TerrainFeature::WeightAt(Vec2 point) const {
+    return 1 - glm::smoothstep(core, 1.0f, DistanceTo(point) / radius);
 }
 
 void TerrainBand::Describe(Schema<TerrainBand>& schema) {
@@ -132,20 +160,29 @@ float Terrain::HeightAt(Vec2 point) const {
     return Corner(home.x, home.y).y;
 }
 
-std::optional<Color> Terrain::PaintAt(Vec2 point) const {
-    std::optional<Color> paint;
-    for (const TerrainFeature& feature : features)
-        if (feature.color && feature.WeightAt(point) > 0.5f)
-            paint = feature.color;
-    return paint;
+bool Terrain::IsPainted(Vec2 point) const {
+    return std::ranges::any_of(features, [&](const auto& feature) { return feature.color && feature.DepthInPaint(point) > 0; });
 }
 
-Color Terrain::ColorAt(Vec3 point) const {
-    Color ground = Mix(color, patchColor.value_or(color), Noise(Level(point), bumpWidth * 0.7f, Patches) * 0.5f + 0.5f);
-    for (const TerrainBand& band : bands)
-        if (point.y >= band.above)
-            ground = band.color;
-    return PaintAt(Level(point)).value_or(ground);
+void Terrain::AddFacet(const Facet& facet, float shade, MeshBuilder& builder) const {
+    const Vec3 normal = glm::cross(facet[1] - facet[0], facet[2] - facet[0]);
+    const auto add = [&](const Polygon& polygon, Color paint) {
+        std::vector<std::uint32_t> added;
+        for (Vec3 point : polygon)
+            added.push_back(builder.Add({point, normal, {paint.r * shade, paint.g * shade, paint.b * shade, paint.a}}));
+        builder.AddFace(added);
+    };
+
+    // Cut along each colour's outline, the uppermost colour first, so that a path's edge does not follow the facets.
+    Polygon rest(facet.begin(), facet.end());
+    for (auto feature = features.rbegin(); feature != features.rend(); ++feature)
+        if (feature->color)
+            add(CutOff(rest, [&](Vec3 point) { return feature->DepthInPaint(Level(point)); }), *feature->color);
+    for (auto band = bands.rbegin(); band != bands.rend(); ++band)
+        add(CutOff(rest, [&](Vec3 point) { return point.y - band->above; }), band->color);
+
+    const float patch = Noise(Level(facet[0] + facet[1] + facet[2]) / 3.0f, bumpWidth * 0.7f, Patches);
+    add(rest, Mix(color, patchColor.value_or(color), patch * 0.5f + 0.5f));
 }
 
 void Terrain::Build(MeshBuilder& builder) const {
@@ -155,14 +192,8 @@ void Terrain::Build(MeshBuilder& builder) const {
     // From +z, where the cameras stand, so that what a hill hides is not shaded.
     for (int row = count.y - 1; row >= 0; --row)
         for (int column = 0; column < count.x; ++column)
-            for (const auto& [a, b, c] : Facets(column, row)) {
-                const Color paint = ColorAt((a + b + c) / 3.0f);
-                const float shade = 1 + shadeSpread * Chance(++number, 0, Shade);
-                const Color shaded{paint.r * shade, paint.g * shade, paint.b * shade, paint.a};
-                const Vec3 normal = glm::cross(b - a, c - a);
-                builder.AddFace(std::array{builder.Add({a, normal, shaded}), builder.Add({b, normal, shaded}),
-                                           builder.Add({c, normal, shaded})});
-            }
+            for (const Facet& facet : Facets(column, row))
+                AddFacet(facet, 1 + shadeSpread * Chance(++number, 0, Shade), builder);
 }
 
 void Terrain::AddTo(Fingerprint& fingerprint) const {

@@ -25,8 +25,11 @@ struct TerrainFeature {
     /// Paints the ground, and keeps scattered things off it.
     std::optional<Color> color;
 
+    float DistanceTo(Vec2 point) const;
     /// From 0 to 1.
     float WeightAt(Vec2 point) const;
+    /// Positive within the paint, which reaches as far as half the weight does.
+    float DepthInPaint(Vec2 point) const { return radius * (1 + core) / 2 - DistanceTo(point); }
 };
 
 /// Colours the ground from a height upwards.
@@ -58,8 +61,7 @@ public:
 
     /// On the facets as they are drawn.
     float HeightAt(Vec2 point) const;
-    /// The colour of the last feature that paints this point.
-    std::optional<Color> PaintAt(Vec2 point) const;
+    bool IsPainted(Vec2 point) const;
 
     void Build(MeshBuilder& builder) const override;
     void AddTo(Fingerprint& fingerprint) const override;
@@ -72,7 +74,7 @@ private:
     float Noise(Vec2 point, float width, int purpose) const;
     Vec3 Corner(int column, int row) const;
     std::array<Facet, 2> Facets(int column, int row) const;
-    Color ColorAt(Vec3 point) const;
+    void AddFacet(const Facet& facet, float shade, MeshBuilder& builder) const;
 
     /// Row by row, worked out on first use.
     mutable std::vector<Vec3> corners;

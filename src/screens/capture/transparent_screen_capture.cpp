@@ -60,6 +60,8 @@ RoutineHandle TransparentScreenCapture::CaptureScreenshot(std::string fileName) 
 Routine TransparentScreenCapture::_CaptureWithApplicationCaptureScreenShot(std::string filePath) {
     const ClearMode clear = std::exchange(targetCamera->clear, ClearMode::Color);
     const Color background = targetCamera->background;
+    // Both pictures must show the same moment.
+    const float timeScale = std::exchange(Time().scale, 0.0f);
     try {
         const TemporaryFile black(filePath + ".blk");
         const TemporaryFile white(filePath + ".wht");
@@ -75,6 +77,7 @@ Routine TransparentScreenCapture::_CaptureWithApplicationCaptureScreenShot(std::
     } catch (const std::runtime_error& error) {
         Log::Error(error.what());
     }
+    Time().scale = timeScale;
     targetCamera->background = background;
     targetCamera->clear = clear;
 }

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Captures every model of content/scenes/capture.xml into content/icons/portraits/. Build quarn-play first.
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/captures" "$top/content/icons/portraits"
+
+(cd "$work" && "$top/build/quarn-play" --scene capture --size 256x256 --seed 1 --data-dir data) >"$work/answers" <<'SCRIPT' ||
+tap Capture
+until 30 Capture
+SCRIPT
+    { cat "$work/answers" >&2; exit 1; }
+
+number=0
+for name in $(tr -d '\n' <"$top/content/scenes/capture.xml" | sed -E 's/.* objects="([^"]*)".*/\1/; s/,/ /g'); do
+    number=$((number + 1))
+    mv "$work/captures/portrait_$number.png" "$top/content/icons/portraits/$name.png"
+done
+echo "$number portraits are in content/icons/portraits/"
