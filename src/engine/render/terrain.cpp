@@ -161,7 +161,8 @@ float Terrain::HeightAt(Vec2 point) const {
 }
 
 bool Terrain::IsPainted(Vec2 point) const {
-    return std::ranges::any_of(features, [&](const auto& feature) { return feature.color && feature.DepthInPaint(point) > 0; });
+    return std::ranges::any_of(features,
+                               [&](const auto& feature) { return feature.color && feature.DepthInPaint(point) > 0; });
 }
 
 void Terrain::AddFacet(const Facet& facet, float shade, MeshBuilder& builder) const {
