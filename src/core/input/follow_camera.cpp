@@ -37,6 +37,7 @@ void FollowCamera::Describe(Schema<FollowCamera>& schema) {
     schema.Field("dontSmoothLookAt", &FollowCamera::dontSmoothLookAt);
     schema.Field("xRotation", &FollowCamera::xRotation);
     schema.Field("yRotation", &FollowCamera::yRotation);
+    schema.Field("yawOrigin", &FollowCamera::yawOrigin);
     schema.Field("useTargetYRotation", &FollowCamera::useTargetYRotation);
     schema.Field("zoomDistance", &FollowCamera::zoomDistance);
     schema.Field("zoomByAspectRatio", &FollowCamera::zoomByAspectRatio);
@@ -82,7 +83,7 @@ void FollowCamera::OnLateFrame() {
     ChooseZoom();
 
     const float targetYRotation = target ? ToEulerDegrees(target->Rotation()).y : 0;
-    const Quat currentRotation = FromEulerDegrees({xRotation, useTargetYRotation ? targetYRotation : yRotation, 0});
+    const Quat currentRotation = FromEulerDegrees({xRotation, useTargetYRotation ? targetYRotation : yawOrigin + yRotation, 0});
     const Vec3 forward = currentRotation * Vec3(0, 0, 1);
     Vec3 wantedPosition = targetPosition - forward * zoomDistance;
     // Not the difference of the two positions, which at the least zoom is mostly rounding.

@@ -44,6 +44,8 @@ public:
     /// Pitch and yaw, in degrees.
     float xRotation = 0;
     float yRotation = 0;
+    /// The yaw from which `yRotation` is counted. At 180 the world's +x is on the right of the screen.
+    float yawOrigin = 0;
     bool useTargetYRotation = false;
     /// Also the size of an orthographic camera.
     float zoomDistance = 10;
