@@ -83,7 +83,8 @@ void FollowCamera::OnLateFrame() {
     ChooseZoom();
 
     const float targetYRotation = target ? ToEulerDegrees(target->Rotation()).y : 0;
-    const Quat currentRotation = FromEulerDegrees({xRotation, useTargetYRotation ? targetYRotation : yawOrigin + yRotation, 0});
+    const Quat currentRotation =
+        FromEulerDegrees({xRotation, useTargetYRotation ? targetYRotation : yawOrigin + yRotation, 0});
     const Vec3 forward = currentRotation * Vec3(0, 0, 1);
     Vec3 wantedPosition = targetPosition - forward * zoomDistance;
     // Not the difference of the two positions, which at the least zoom is mostly rounding.
