@@ -18,4 +18,8 @@ for name in $(tr -d '\n' <"$top/content/scenes/capture.xml" | sed -E 's/.* objec
     number=$((number + 1))
     mv "$work/captures/portrait_$number.png" "$top/content/icons/portraits/$name.png"
 done
+# A palette makes them a third of the size.
+if command -v pngquant >/dev/null; then
+    pngquant --force --ext .png --strip "$top"/content/icons/portraits/*.png
+fi
 echo "$number portraits are in content/icons/portraits/"
