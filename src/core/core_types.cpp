@@ -8,8 +8,15 @@
 #include "core/definitions/game_database.h"
 #include "core/input/follow_camera.h"
 #include "core/input/follow_camera_controls.h"
+#include "core/input/input_setting_manager.h"
+#include "core/input/mobile_input_button.h"
+#include "core/input/mobile_movement_joystick.h"
+#include "core/input/mobile_pinch_area.h"
+#include "core/input/mobile_swipe_and_pinch_area.h"
+#include "core/input/mobile_swipe_area.h"
 #include "core/input/responsive_camera.h"
 #include "core/input/rotate_by_cursor_speed.h"
+#include "core/input/test_input_script.h"
 #include "core/settings/game_manager.h"
 #include "core/text/language_manager.h"
 #include "core/text/ui_language_text.h"
@@ -59,6 +66,14 @@ void RegisterCoreTypes() {
     Register<FollowCameraControls>();
     Register<ResponsiveCamera>();
     Register<RotateByCursorSpeed>();
+
+    Register<InputSettingManager>();
+    Register<MobileInputButton>();
+    Register<MobileMovementJoystick>();
+    Register<MobilePinchArea>();
+    Register<MobileSwipeAndPinchArea>();
+    Register<MobileSwipeArea>();
+    Register<TestInputScript>();
 }
 
 }  // namespace quarn

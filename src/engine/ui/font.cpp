@@ -16,20 +16,23 @@ namespace {
 
 /// Advances are whole pixels, so they are read at a size at which that does not matter.
 constexpr int measuringSize = 512;
+/// The family's regular weight is too thin for a game, so plain text is set in its bold weight, and bold text is
+/// that made fatter by this share of the font size.
+constexpr float boldness = 0.016f;
 /// The first that has a character draws it.
 constexpr const char* families[] = {"NanumSquareRound", "NanumGothic"};
 
 template <class T>
 using Handle = std::unique_ptr<T, void (*)(T*)>;
 
-/// The installed faces of one weight. They never change, so all runs of a process share them.
+/// The installed faces. They never change, so all runs of a process share them.
 class Typeface {
 public:
-    explicit Typeface(bool bold) {
+    Typeface() {
         TTF_Init();
         const Handle<FcConfig> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
         for (const char* family : families)
-            if (TTF_Font* face = TTF_OpenFont(FileOf(config.get(), family, bold).c_str(), measuringSize)) {
+            if (TTF_Font* face = TTF_OpenFont(FileOf(config.get(), family).c_str(), measuringSize)) {
                 TTF_SetFontHinting(face, TTF_HINTING_NONE);
                 faces.emplace_back(face, TTF_CloseFont);
             }
@@ -42,13 +45,9 @@ public:
         TTF_Quit();
     }
 
-    static Typeface& Of(bool bold) {
-        if (bold) {
-            static Typeface heavy(true);
-            return heavy;
-        }
-        static Typeface regular(false);
-        return regular;
+    static Typeface& Get() {
+        static Typeface typeface;
+        return typeface;
     }
 
     /// A character that no face has becomes a question mark.
@@ -75,10 +74,10 @@ public:
     }
 
 private:
-    static std::string FileOf(FcConfig* config, const char* family, bool bold) {
+    static std::string FileOf(FcConfig* config, const char* family) {
         const Handle<FcPattern> wanted(FcPatternCreate(), FcPatternDestroy);
         FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-        FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(wanted.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
         FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
         FcDefaultSubstitute(wanted.get());
         FcResult result;
@@ -105,14 +104,16 @@ struct Ink {
 /// Stamps a disc on every point of the letter's edge. The ink has a blank border wider than `radius`.
 void Fatten(Ink& ink, int radius) {
     Ink thin = ink;
-    const auto isSolid = [&](int x, int y) { return thin.At(x, y) >= 128; };
+    const auto isSolid = [&](int x, int y) { return thin.At(x, y) == 255; };
     for (int y = radius; y < ink.height - radius; ++y)
         for (int x = radius; x < ink.width - radius; ++x) {
-            if (!isSolid(x, y) || (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1)))
+            const std::uint8_t level = thin.At(x, y);
+            if (level == 0 || (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1)))
                 continue;
             for (int row = -radius; row <= radius; ++row) {
-                const int reach = static_cast<int>(std::sqrt(radius * radius + radius - row * row));
-                std::fill_n(&ink.At(x - reach, y + row), 2 * reach + 1, 255);
+                const int reach = static_cast<int>(std::sqrt(radius * radius + radius / 2 - row * row));
+                std::for_each_n(&ink.At(x - reach, y + row), 2 * reach + 1,
+                                [level](auto& at) { at = std::max(at, level); });
             }
         }
 }
@@ -120,13 +121,13 @@ void Fatten(Ink& ink, int radius) {
 }  // namespace
 
 float AdvanceOf(char32_t character, bool bold) {
-    return Typeface::Of(bold).Advance(character);
+    return Typeface::Get().Advance(character) + (bold ? 1.5f * boldness : 0);
 }
 
 GlyphImage RasterizeGlyph(const GlyphRequest& request) {
     constexpr int fine = GlyphRequest::fineness;
     char32_t character = request.character;
-    TTF_Font* face = Typeface::Of(request.bold).FaceFor(character, std::max(request.size, 1));
+    TTF_Font* face = Typeface::Get().FaceFor(character, std::max(request.size, 1));
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     TTF_GlyphMetrics32(face, character, &minX, &maxX, &minY, &maxY, nullptr);
     const Handle<SDL_Surface> drawn(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}), SDL_FreeSurface);
@@ -134,7 +135,8 @@ GlyphImage RasterizeGlyph(const GlyphRequest& request) {
         return {};
 
     const auto pixelOf = [](int finePixel) { return static_cast<int>(std::floor(finePixel / float(fine))); };
-    const int border = request.outline + 1;
+    const int fat = request.outline + (request.bold ? std::max<int>(std::lround(request.size * boldness), 1) : 0);
+    const int border = fat + 1;
     GlyphImage image{{0, 0}, pixelOf(minX + request.shift - border), pixelOf(-maxY - border)};
     image.bitmap =
         Bitmap(pixelOf(maxX + request.shift + border) + 1 - image.left, pixelOf(border - minY) + 1 - image.top);
@@ -148,17 +150,15 @@ GlyphImage RasterizeGlyph(const GlyphRequest& request) {
         for (int x = minX; x < std::min(maxX, drawn->w - penX); ++x)
             ink.At(x + request.shift - image.left * fine, y - image.top * fine) = row[x + penX] >> 24;
     }
-    if (request.outline > 0)
-        Fatten(ink, request.outline);
+    if (fat > 0)
+        Fatten(ink, fat);
 
     for (int y = 0; y < image.bitmap.Height(); ++y)
         for (int x = 0; x < image.bitmap.Width(); ++x) {
             int sum = 0;
             for (int i = 0; i < fine * fine; ++i)
                 sum += ink.At(x * fine + i % fine, y * fine + i / fine);
-            const float coverage = sum / (255.0f * fine * fine);
-            // Light letters on a dark ground look thinner than they are; lift their half-covered pixels.
-            image.bitmap.Row(y)[x].fill(std::lround(255 * coverage * (1.3f - 0.3f * coverage)));
+            image.bitmap.Row(y)[x].fill(sum / (fine * fine));
         }
     return image;
 }

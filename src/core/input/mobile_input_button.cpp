@@ -1,0 +1,20 @@
+#include "core/input/mobile_input_button.h"
+
+#include "core/input/input_manager.h"
+#include "engine/content/schema.h"
+
+namespace quarn {
+
+void MobileInputButton::Describe(Schema<MobileInputButton>& schema) {
+    schema.Field("keyName", &MobileInputButton::keyName).Required();
+}
+
+void MobileInputButton::OnPointerDown(const PointerEvent&) {
+    InputManager::SetButtonDown(keyName);
+}
+
+void MobileInputButton::OnPointerUp(const PointerEvent&) {
+    InputManager::SetButtonUp(keyName);
+}
+
+}  // namespace quarn

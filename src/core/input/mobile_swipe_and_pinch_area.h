@@ -1,0 +1,20 @@
+// Lets the swipe area on its object work under one finger, and the pinch area there under two.
+#pragma once
+
+#include "core/input/mobile_input_component.h"
+
+namespace quarn {
+
+class MobileSwipeAndPinchArea : public MobileInputComponent {
+public:
+    static void Describe(Schema<MobileSwipeAndPinchArea>& schema);
+
+    void OnFrame() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    int pointerCount = 0;
+};
+
+}  // namespace quarn
