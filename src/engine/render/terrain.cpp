@@ -11,10 +11,12 @@
 namespace quarn {
 namespace {
 
-enum Purpose { ShiftX, ShiftZ, Bumps, Crags, Patches, Shade };
+enum Purpose { ShiftX, ShiftZ, Bumps, Crags, Patches, Verges, Shade };
 
 /// Of a cell, by which a corner may leave the grid.
 constexpr float cornerShift = 0.28f;
+/// Of a cell, by which the edge of a path strays.
+constexpr float vergeWander = 0.22f;
 /// By this share a facet is lighter or darker than its neighbours.
 constexpr float shadeSpread = 0.03f;
 /// A hill is this much of its height higher or lower from corner to corner.
@@ -160,9 +162,15 @@ float Terrain::HeightAt(Vec2 point) const {
     return Corner(home.x, home.y).y;
 }
 
+float Terrain::DepthInPaint(const TerrainFeature& feature, Vec2 point) const {
+    const float depth = feature.radius * (1 + feature.core) / 2 - feature.DistanceTo(point);
+    // Far outside, the costly noise changes nothing that matters.
+    return depth < -2 * cell ? depth : depth + Noise(point, 1.5f * cell, Verges) * vergeWander * cell;
+}
+
 bool Terrain::IsPainted(Vec2 point) const {
     return std::ranges::any_of(features,
-                               [&](const auto& feature) { return feature.color && feature.DepthInPaint(point) > 0; });
+                               [&](const auto& feature) { return feature.color && DepthInPaint(feature, point) > 0; });
 }
 
 void Terrain::AddFacet(const Facet& facet, float shade, MeshBuilder& builder) const {
@@ -178,7 +186,7 @@ void Terrain::AddFacet(const Facet& facet, float shade, MeshBuilder& builder) co
     Polygon rest(facet.begin(), facet.end());
     for (auto feature = features.rbegin(); feature != features.rend(); ++feature)
         if (feature->color)
-            add(CutOff(rest, [&](Vec3 point) { return feature->DepthInPaint(Level(point)); }), *feature->color);
+            add(CutOff(rest, [&](Vec3 point) { return DepthInPaint(*feature, Level(point)); }), *feature->color);
     for (auto band = bands.rbegin(); band != bands.rend(); ++band)
         add(CutOff(rest, [&](Vec3 point) { return point.y - band->above; }), band->color);
 

@@ -28,8 +28,6 @@ struct TerrainFeature {
     float DistanceTo(Vec2 point) const;
     /// From 0 to 1.
     float WeightAt(Vec2 point) const;
-    /// Positive within the paint, which reaches as far as half the weight does.
-    float DepthInPaint(Vec2 point) const { return radius * (1 + core) / 2 - DistanceTo(point); }
 };
 
 /// Colours the ground from a height upwards.
@@ -72,6 +70,8 @@ private:
     Vec2 CellCount() const;
     float Chance(int column, int row, int purpose) const;
     float Noise(Vec2 point, float width, int purpose) const;
+    /// Positive within the paint of a feature, which reaches about as far as half its weight does.
+    float DepthInPaint(const TerrainFeature& feature, Vec2 point) const;
     Vec3 Corner(int column, int row) const;
     std::array<Facet, 2> Facets(int column, int row) const;
     void AddFacet(const Facet& facet, float shade, MeshBuilder& builder) const;
