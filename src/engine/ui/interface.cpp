@@ -54,10 +54,7 @@ public:
 
     void Lift(Vec2 position) {
         Move(position);
-        // A pressed button shrinks, and may have slipped from under a finger at its very edge.
-        const bool isClick = pressed && !dragged &&
-                             (PressTargetOf(VisibleRects().HitAt(position)) == pressed.Get() ||
-                              (IsStill() && Rect::Of(*pressed).ScreenBox().Contains(position)));
+        const bool isClick = pressed && !dragged && PressTargetOf(VisibleRects().HitAt(position)) == pressed.Get();
         for (const auto& handler : handlers)
             Tell(handler, &PointerHandler::OnPointerUp, event);
         for (const auto& handler : handlers)

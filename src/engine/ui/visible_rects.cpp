@@ -31,14 +31,15 @@ VisibleRects::VisibleRects() {
 
 void VisibleRects::Visit(Rect& rect, const Placement& outer) {
     Placement own = outer;
-    own.toScreen = outer.toScreen * rect.ToParent();
+    const Transform2 resting = outer.toScreen * rect.ToParent();
+    own.toScreen = resting;
     own.size = rect.Placed().Size();
     for (Widget* widget : rect.Widgets())
         if (widget->IsRunning())
             widget->Restyle(own);
     if (own.tint.a <= 0.002f || own.clip.IsEmpty())
         return;
-    all.push_back({&rect, own});
+    all.push_back({&rect, own, resting});
 
     Placement inner = own;
     for (Widget* widget : rect.Widgets())
@@ -52,13 +53,12 @@ void VisibleRects::Visit(Rect& rect, const Placement& outer) {
         }
         Visit(*child, inner);
     }
-    all.push_back({&rect, own, true});
+    all.push_back({&rect, own, resting, true});
 }
 
 Object* VisibleRects::HitAt(Vec2 pixel) const {
     for (auto entry = all.rbegin(); entry != all.rend(); ++entry)
-        if (!entry->isAfterChildren && entry->placement.takesTaps && entry->placement.Contains(pixel) &&
-            StopsTaps(*entry->rect))
+        if (!entry->isAfterChildren && entry->placement.takesTaps && entry->Contains(pixel) && StopsTaps(*entry->rect))
             return &entry->rect->Self();
     return nullptr;
 }

@@ -10,8 +10,14 @@ namespace quarn {
 struct VisibleRect {
     Rect* rect;
     Placement placement;
+    /// Before its own widgets restyled it: a pressed button looks smaller, but must not slip from under the finger.
+    Transform2 restingToScreen;
     /// A rectangle comes up twice: before its children, and after them.
     bool isAfterChildren = false;
+
+    bool Contains(Vec2 pixel) const {
+        return placement.clip.Contains(pixel) && Box{Vec2(0), placement.size}.Contains(restingToScreen.Undo(pixel));
+    }
 };
 
 /// Holds for as long as the tree is not changed.

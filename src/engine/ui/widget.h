@@ -19,9 +19,6 @@ struct Placement {
     bool takesTaps = true;
 
     Box ScreenBox() const { return toScreen.BoundsOf({Vec2(0), size}); }
-    bool Contains(Vec2 pixel) const {
-        return clip.Contains(pixel) && Box{Vec2(0), size}.Contains(toScreen.Undo(pixel));
-    }
 };
 
 /// A widget counts only while it is running. Whoever overrides a hook below calls this class's too.
