@@ -9,6 +9,20 @@
 #include "screens/capture/icon_capture_controller.h"
 #include "screens/capture/move.h"
 #include "screens/capture/transparent_screen_capture.h"
+#include "screens/cards/ui_attributes.h"
+#include "screens/cards/ui_currency.h"
+#include "screens/cards/ui_item_list.h"
+#include "screens/cards/ui_level.h"
+#include "screens/cards/ui_skill.h"
+#include "screens/cards/ui_stamina.h"
+#include "screens/items/anim_item_evolve.h"
+#include "screens/items/anim_item_level_up.h"
+#include "screens/items/anim_items_rewarding.h"
+#include "screens/items/ui_equipment_manager.h"
+#include "screens/items/ui_inventory_manager.h"
+#include "screens/items/ui_item_evolve.h"
+#include "screens/items/ui_item_level_up.h"
+#include "screens/items/ui_item_sell.h"
 #include "screens/title/audio_option.h"
 #include "screens/title/back_quit.h"
 #include "screens/title/loading_tip.h"
@@ -20,6 +34,26 @@
 namespace quarn {
 
 void RegisterScreenTypes() {
+    Register<UIAttributes>();
+    Register<UICurrency>();
+    Register<UIItem>();
+    Register<UIItemList>();
+    Register<UIItemSkillList>();
+    Register<UILevel>();
+    Register<UISkill>();
+    Register<UISkillList>();
+    Register<UIStamina>();
+
+    Register<AnimItemEvolve>();
+    Register<AnimItemLevelUp>();
+    Register<AnimItemRewarding>();
+    Register<AnimItemsRewarding>();
+    Register<UIEquipmentManager>();
+    Register<UIInventoryManager>();
+    Register<UIItemEvolve>();
+    Register<UIItemLevelUp>();
+    Register<UIItemSell>();
+
     Register<LoginSceneManager>();
     Register<UIAuthentication>();
     Register<PlayerManagement>();
