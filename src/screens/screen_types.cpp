@@ -9,6 +9,7 @@
 #include "screens/capture/icon_capture_controller.h"
 #include "screens/capture/move.h"
 #include "screens/capture/transparent_screen_capture.h"
+#include "screens/cards/model_turntable.h"
 #include "screens/cards/ui_attributes.h"
 #include "screens/cards/ui_currency.h"
 #include "screens/cards/ui_item_list.h"
@@ -34,6 +35,7 @@
 namespace quarn {
 
 void RegisterScreenTypes() {
+    Register<ModelTurntable>();
     Register<UIAttributes>();
     Register<UICurrency>();
     Register<UIItem>();

@@ -27,7 +27,7 @@ void SetLayer(Object& tree, int layer) {
         SetLayer(*child, layer);
 }
 
-void Hook(const Ref<Button>& button, UIItem* card, void (UIItem::*handler)(), bool isAllowed) {
+void Attach(const Ref<Button>& button, UIItem* card, void (UIItem::*handler)(), bool isAllowed) {
     if (!button)
         return;
     button->onClick.Add(card, handler);
@@ -253,9 +253,9 @@ void UIItem::UpdateData() {
 
     const bool hasItem = !IsEmpty();
     if (buttonLevelUp || buttonEvolve || buttonSell) {
-        Hook(buttonLevelUp, this, &UIItem::OnClickLevelUp, hasItem && data->CanLevelUp());
-        Hook(buttonEvolve, this, &UIItem::OnClickEvolve, hasItem && data->CanEvolve());
-        Hook(buttonSell, this, &UIItem::OnClickSell, hasItem && data->CanSell());
+        Attach(buttonLevelUp, this, &UIItem::OnClickLevelUp, hasItem && data->CanLevelUp());
+        Attach(buttonEvolve, this, &UIItem::OnClickEvolve, hasItem && data->CanEvolve());
+        Attach(buttonSell, this, &UIItem::OnClickSell, hasItem && data->CanSell());
     }
     if (!buttonEquipmentManage)
         return;
@@ -264,7 +264,7 @@ void UIItem::UpdateData() {
     const bool isMaterial = character && character->isMaterial;
     for (const Ref<Object>& part : {equipmentBtn, btn_3d, go_Attributes})
         SetActive(part, !isMaterial);
-    Hook(buttonEquipmentManage, this, &UIItem::OnClickManageEquipment, character && !isMaterial);
+    Attach(buttonEquipmentManage, this, &UIItem::OnClickManageEquipment, character && !isMaterial);
 }
 
 void UIItem::Clear() {
