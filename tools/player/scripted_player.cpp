@@ -61,6 +61,8 @@ void ScriptedPlayer::Drag(Vec2 from, Vec2 to) {
         Input::Current().FeedMouseMove(from + (to - from) * (static_cast<float>(step) / steps));
         RunFrames();
     }
+    // The finger rests before it lifts: a list would glide on otherwise, and the next tap would only stop it.
+    RunFrames(steps);
     Release();
 }
 

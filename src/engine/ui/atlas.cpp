@@ -10,7 +10,9 @@ namespace quarn {
 
 namespace {
 
-constexpr int pageSize = 2048;
+/// Clearing a large page would hold up the first frame by tens of milliseconds.
+constexpr int firstPageSize = 1024;
+constexpr int laterPageSize = 2048;
 /// A larger bitmap gets a texture of its own.
 constexpr int largestShared = 512;
 
@@ -47,7 +49,7 @@ const Patch& Atlas::Get(const PictureRequest& request) {
 void Atlas::Tidy() {
     // Far more than one screen needs, or it would be made again every frame.
     const Vec2 screen = Display::Current().Size();
-    if (texelCount > 3.0 * pageSize * pageSize + 12.0 * screen.x * screen.y)
+    if (texelCount > 3.0 * laterPageSize * laterPageSize + 12.0 * screen.x * screen.y)
         *this = Atlas();
 }
 
@@ -94,6 +96,7 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? pageSize : shelves.back().top + shelves.back().height;
         if (top + height > pageSize) {
+            pageSize = page ? laterPageSize : firstPageSize;
             page = AddTexture(glm::ivec2(pageSize));
             shelves.clear();
             top = 0;

@@ -80,8 +80,12 @@ void TextInput::Focus() {
 }
 
 void TextInput::Unfocus() {
-    if (auto& field = RunWide<KeyboardFocus>().field; field.Get() == this)
-        field = nullptr;
+    auto& field = RunWide<KeyboardFocus>().field;
+    if (field.Get() != this)
+        return;
+    field = nullptr;
+    // An input method that is cut short does not say so, and its half-made letter would show in the next field.
+    Input::Current().FeedComposition("");
 }
 
 void TextInput::OnCreate() {
@@ -156,7 +160,7 @@ void TextInput::Type(std::string_view typed) {
 
 void TextInput::PressKey(const std::string& key) {
     auto characters = DecodeUtf8(value);
-    const bool isReturn = key == "return" || key == "keypad enter";
+    const bool isReturn = key == "return";
     if (key == "backspace" && caret > 0) {
         Store(characters.erase(--caret, 1));
     } else if (key == "delete") {
