@@ -7,6 +7,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
+#include "engine/platform/http.h"
 #include "engine/platform/window.h"
 #include "player/targets.h"
 
@@ -96,6 +97,8 @@ void ScriptedPlayer::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (game.engine->platform.IsQuitting())
             return;
+        // The network keeps real time, however fast the frames could go.
+        HttpClient::Current().Wait(frameSeconds);
         game.engine->Step(frameSeconds);
         if (Display::Current().HasCaptureRequests())
             OffscreenWindow().Present();

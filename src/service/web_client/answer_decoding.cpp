@@ -86,37 +86,6 @@ void Read(const Json& object, const char* key, V& field) {
         Decode(*found, field);
 }
 
-/// Every key of any answer; a result reads those for which it has a field.
-template <class Result>
-void ReadFields(const Json& json, Result& result) {
-#define KEY(name)                            \
-    if constexpr (requires { result.name; }) \
-    Read(json, #name, result.name)
-
-    KEY(list);
-    KEY(serviceTime);
-    KEY(player);
-    KEY(stamina);
-    KEY(session);
-    KEY(opponentCharacters);
-    KEY(clearStage);
-    KEY(rating);
-    KEY(updateScore);
-    KEY(rewardPlayerExp);
-    KEY(rewardCharacterExp);
-    KEY(rewardSoftCurrency);
-    KEY(rewardHardCurrency);
-    KEY(rewardItems);
-    KEY(updateCurrencies);
-    KEY(createItems);
-    KEY(updateItems);
-    KEY(deleteItemIds);
-    KEY(isResearch);
-    KEY(isStamina);
-    KEY(isMassage);
-#undef KEY
-}
-
 }  // namespace
 
 template <class Result>
@@ -130,7 +99,7 @@ std::optional<Result> DecodeAnswer(std::string_view text) {
         Result result;
         Read(json, "error", result.error);
         if (result.Success())
-            ReadFields(json, result);
+            ForEachResultField(result, [&](const char* name, auto& field) { Read(json, name, field); });
         return result;
     } catch (const Unusable&) {
         return std::nullopt;

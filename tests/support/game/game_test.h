@@ -12,7 +12,7 @@ protected:
     GameTest();
 
     /// Starts the game with `options`, or starts it again on the same data folder and with the calendar running on.
-    void Start();
+    virtual void Start();
     /// Sets `options` as the scripted player's command line would.
     void SetOptions(const std::string& commandLine);
 

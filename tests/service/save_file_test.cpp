@@ -1,0 +1,256 @@
+// The file itself: what it keeps, and what a kill, a full disk, damage or an older version does to it.
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "core/settings/game_manager.h"
+#include "service/local_back_end.h"
+#include "service/sql_store/sqlite_file.h"
+
+namespace quarn {
+namespace {
+
+using testing::HasSubstr;
+
+/// While it lives the process cannot write past this offset of any file.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before;
+};
+
+/// Makes the process die by SIGKILL in place of one of SQLite's coming writes.
+void DieAtWrite(int number) {
+    static int left;
+    left = number;
+    const auto write = +[](int file, const void* bytes, size_t count, off_t offset) {
+        if (--left == 0)
+            raise(SIGKILL);
+        return pwrite(file, bytes, count, offset);
+    };
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    for (const char* name : {"pwrite", "pwrite64"})
+        files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(write));
+}
+
+TEST_P(LocalBackEnd, KeepsAPlayersLife) {
+    Enter(Ask(&Service::Register, "kim", "secret"));
+    Ask(&Service::SetProfileName, "Kim");
+    WinStage();
+    Ask(&Service::OpenLootBox, "box", 1);
+    const auto slimes = [&](int count) {
+        ItemCounts chosen;
+        for (int i = 0; i < count; ++i)
+            chosen.emplace_back(IdOf("slime", i), 1);
+        return chosen;
+    };
+    const auto hero = IdOf("knight");
+    EXPECT_EQ(Ask(&Service::LevelUpItem, hero, slimes(3)).error, "");
+    EXPECT_EQ(Ask(&Service::SellItems, slimes(4)).error, "");
+    EXPECT_EQ(Ask(&Service::EvolveItem, hero, slimes(2)).error, "");
+    EXPECT_EQ(Ask(&Service::EquipItem, hero, IdOf("sword"), "Weapon").error, "");
+    Duel(EBattleResult::Win);
+
+    Restart();
+    Open();
+    Enter(Ask(&Service::Login, "kim", "secret"));
+    EXPECT_EQ(Player::CurrentPlayer()->profileName, "Kim");
+    EXPECT_EQ(Player::CurrentPlayer()->arenaScore, 30);
+    EXPECT_EQ(Balance("GOLD"), 1000 + 40 - 900 - 30 + 120 - 200);
+    EXPECT_EQ(Pool("STAGE_STAMINA"), 8);
+    EXPECT_EQ(Owned("slime").size(), 2u);
+    const auto paladin = Owned("paladin").at(0);
+    EXPECT_EQ(paladin->Level(), 3);
+    EXPECT_EQ(paladin->EquippedItems().at("Weapon")->dataId, "sword");
+    EXPECT_TRUE(paladin->IsInTeamFormation("STAGE_FORMATION_A"));
+    EXPECT_EQ(Ask(&Service::GetClearStageList).list.at(0)->dataId, "meadow");
+
+    using std::filesystem::perms;
+    for (const char* ending : {"", "-wal", "-shm"})
+        EXPECT_EQ(std::filesystem::status(SavePath() + ending).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_P(LocalBackEnd, FindsEachOperationWholeOrAbsentAfterAKill) {
+    service->OpenSoftCurrentRewerd(899'000);
+    int kills = 0;
+    for (int write = 1;; write += 3) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << write);
+        engine.reset();  // A connection must not cross a fork.
+        const pid_t child = fork();
+        if (child == 0) {
+            Reopen();
+            DieAtWrite(write);
+            service->OpenLootBox("box", 1);
+            service->GuestLogin("device " + std::to_string(write));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        Reopen();
+        EXPECT_EQ(Balance("GOLD") + 90 * Owned("slime").size(), 900'000u);
+        EXPECT_EQ(Owned("slime").size() % 10, 0u);
+        const auto players = Store().FindAll<Player>({}).size();
+        EXPECT_EQ(Store().FindAll<PlayerAuth>({}).size(), players);
+        EXPECT_EQ(Store().FindAll<PlayerStamina>({}).size(), players * 8);
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(players, 2u);
+            break;
+        }
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+        ++kills;
+    }
+    EXPECT_GT(kills, 10);
+}
+
+TEST_P(LocalBackEnd, ChangesNothingOnAFullDiskAndGoesOnAfterwards) {
+    LogRecorder log(LogLevel::Error);
+    {
+        // Room for a part of a commit.
+        const FullDisk full(std::filesystem::file_size(SavePath() + "-wal") + 3000);
+        EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).error, Code::UNKNOW);
+        EXPECT_EQ(Ask(&Service::Register, "kim", "secret").error, Code::UNKNOW);
+        EXPECT_THROW(service->OpenHardCurrentRewerd(5), std::runtime_error);
+        EXPECT_EQ(Balance("GOLD"), 1000);
+    }
+    EXPECT_EQ(log.lines.size(), 3u);
+    EXPECT_FALSE(PlayerCurrency::HardCurrency() || PlayerStamina::Of(StaminaKind::Stage) || Prefs().HasKey("LETTER"));
+    EXPECT_EQ(GameManager::ResearchGold(), 0);
+
+    EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).createItems.size(), 1u);
+    EXPECT_EQ(Ask(&Service::Register, "kim", "secret").error, "");
+    Reopen();
+    EXPECT_EQ(Balance("GOLD"), 900);
+    EXPECT_EQ(Balance("GEM"), 10);
+}
+
+TEST_P(LocalBackEnd, ReportsADamagedFileAndLeavesItAlone) {
+    Restart();
+    const std::string sound = ReadFile(SavePath()).value();
+
+    for (const std::string& damaged : {std::string("x"), std::string(5000, 'x'), sound.substr(0, sound.size() / 2),
+                                       std::string(sound).replace(3 * 4096, 4096, 4096, '\x7f')}) {
+        ReplaceFile(SavePath(), damaged);
+        Open();
+        EXPECT_THAT(service->SaveProblem(), testing::AllOf(HasSubstr("damaged"), HasSubstr(SavePath())));
+        EXPECT_EQ(Ask(&Service::GuestLogin, "device").error, Code::UNKNOW);
+        Restart();
+        EXPECT_TRUE(ReadFile(SavePath()) == damaged);
+    }
+
+    ReplaceFile(SavePath(), sound);
+    Reopen();
+    EXPECT_EQ(Balance("GOLD"), 1000);
+}
+
+TEST_P(LocalBackEnd, RefusesTheOtherBackEndsFile) {
+    Restart();
+    const std::string before = ReadFile(SavePath()).value();
+    StartService(
+        Either("<DocumentDbGameService dbPath='/quarnDb.sqlite3'/>", "<SQLiteGameService dbPath='quarnDb.db'/>"));
+    EXPECT_THAT(service->SaveProblem(), HasSubstr("damaged"));
+    Restart();
+    EXPECT_TRUE(ReadFile(SavePath()) == before);
+}
+
+TEST_P(LocalBackEnd, KeepsItsStoredFormat) {
+    const auto stored = [&](const char* query) {
+        return std::get<std::string>(SqliteFile(SavePath()).ExecuteScalar(query));
+    };
+    const PlayerItem sword = *Owned("sword").at(0);
+    Restart();
+    if (GetParam() == StoreKind::Document) {
+        EXPECT_EQ(stored("SELECT document FROM playerItem ORDER BY rowid"),
+                  R"({"_id":")" + sword.id + R"(","PlayerId":")" + sword.playerId +
+                      R"(","DataId":"sword","Amount":1,"Exp":0})");
+        return;
+    }
+    const std::string owned = " (id TEXT NOT NULL PRIMARY KEY, playerId TEXT NOT NULL, ",
+                      data = owned + "dataId TEXT NOT NULL, ";
+    EXPECT_EQ(
+        stored("SELECT group_concat(replace(sql, 'CREATE TABLE ', ''), char(10)) FROM sqlite_schema"),
+        "player (id TEXT NOT NULL PRIMARY KEY, profileName TEXT NOT NULL, loginToken TEXT NOT NULL, exp INTEGER NOT "
+        "NULL, selectedFormation TEXT NOT NULL DEFAULT '', selectedArenaFormation TEXT NOT NULL DEFAULT '', arenaScore "
+        "INTEGER NOT NULL DEFAULT 0, highestArenaRank INTEGER NOT NULL DEFAULT 0, highestArenaRankCurrentSeason "
+        "INTEGER NOT NULL DEFAULT 0)\n"
+        "playerItem" +
+            data +
+            "amount INTEGER NOT NULL, exp INTEGER NOT NULL, equipItemId TEXT NOT NULL, equipPosition TEXT NOT NULL)\n"
+            "playerAchievement" +
+            data +
+            "progress INTEGER NOT NULL, earned INTEGER NOT NULL)\n"
+            "playerAuth" +
+            owned +
+            "type TEXT NOT NULL, username TEXT NOT NULL, password TEXT NOT NULL)\n"
+            "playerCurrency" +
+            data +
+            "amount INTEGER NOT NULL, purchasedAmount INTEGER NOT NULL)\n"
+            "playerStamina" +
+            data +
+            "amount INTEGER NOT NULL, recoveredTime INTEGER NOT NULL)\n"
+            "playerFormation" +
+            data +
+            "position INTEGER NOT NULL, itemId TEXT NOT NULL)\n"
+            "playerUnlockItem" +
+            data +
+            "amount INTEGER NOT NULL)\n"
+            "playerClearStage" +
+            data +
+            "bestRating INTEGER NOT NULL)\n"
+            "playerBattle" +
+            data +
+            "session TEXT NOT NULL, battleResult INTEGER NOT NULL, rating INTEGER NOT NULL, battleType INTEGER NOT "
+            "NULL DEFAULT 0)");
+}
+
+TEST_F(ServiceTest, UpgradesAnSqlFileOfAnEarlierVersion) {
+    for (const char* statement : {"CREATE TABLE player (id TEXT PRIMARY KEY, profileName TEXT, loginToken TEXT, exp "
+                                  "INTEGER, selectedFormation TEXT)",
+                                  "INSERT INTO player VALUES ('p', 'Old', 't', 7, 'STAGE_FORMATION_B')",
+                                  "CREATE TABLE playerBattle (id TEXT PRIMARY KEY, playerId TEXT, dataId TEXT, session "
+                                  "TEXT, battleResult INTEGER, rating INTEGER)",
+                                  "INSERT INTO playerBattle VALUES ('b', 'p', 'meadow', 's', 0, 0)"})
+        SqliteFile(dataFolder.path + "/quarnDb.sqlite3").ExecuteNonQuery(statement);
+    StartService("<SQLiteGameService/>");
+    service->SetPrefsLogin("p", "t");
+    Player::SetCurrentPlayer(Ask(&Service::ValidateLoginToken, true).player);
+
+    EXPECT_EQ(Ask(&Service::FinishStage, "s", EBattleResult::Win, 0).player->exp, 17);
+    const auto player =
+        Ask(&Service::FinishDuel, Ask(&Service::StartDuel, "Fake_Rook").session, EBattleResult::Win, 0).player;
+    EXPECT_EQ(player->arenaScore, 30);
+    EXPECT_EQ(player->selectedFormation, "STAGE_FORMATION_B");
+    EXPECT_EQ(player->selectedArenaFormation, "");
+}
+
+TEST(DbRowsReader, IsStrictAboutTextsAndLenientAboutNumbers) {
+    const TempFolder folder;
+    SqliteFile file(folder.path + "/rows");
+    DbRowsReader rows = file.ExecuteReader("SELECT 4294967297 AS big, 'text' AS word, NULL AS none");
+    EXPECT_EQ(rows.GetInt32(0), 0);
+    ASSERT_TRUE(rows.Read());
+    EXPECT_FALSE(rows.Read());
+
+    EXPECT_EQ(rows.GetInt32("big"), 1);
+    EXPECT_EQ(rows.GetString("word"), "text");
+    for (DbRowsReader::Column column : std::initializer_list<DbRowsReader::Column>{"word", "none", "BIG", 3, -1})
+        EXPECT_EQ(rows.GetInt64(column), 0);
+    EXPECT_THROW(rows.GetString("big"), StoreError);
+    EXPECT_THROW(rows.GetString("none"), StoreError);
+    EXPECT_THROW(file.ExecuteReader("SELECT 1 AS a, 2 AS a"), StoreError);
+}
+
+}  // namespace
+}  // namespace quarn
