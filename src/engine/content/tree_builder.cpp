@@ -144,7 +144,9 @@ void TreeBuilder::ApplyComponent(const Element& element, Scope& scope, Object& o
     if (!type || !type->makeComponent)
         throw ValueError(fmt::format("there is no component '{}'", element.name));
 
-    Component& component = FindOrAdd(object, *type, type->allowsMany ? 0 : inherited, element.where);
+    const bool isOptional = element.Find("if") || element.Find("unless");
+    const std::size_t candidates = isOptional ? object.components.size() : inherited;
+    Component& component = FindOrAdd(object, *type, type->allowsMany ? 0 : candidates, element.where);
     assignments.push_back({&component, &scope, &element, nullptr});
     if (const Attribute* enabled = element.Find("enabled"))
         ParseValue(scope.Expand(*enabled).text, component.enabled);
