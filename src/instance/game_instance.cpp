@@ -46,6 +46,7 @@ void GameInstance::Describe(Schema<GameInstance>& schema) {
     schema.Field("manageScene", &GameInstance::manageScene);
     schema.Field("battleScene", &GameInstance::battleScene);
     schema.Field("isRememberLogin", &GameInstance::isRememberLogin);
+    schema.Field("eventShowError", &GameInstance::eventShowError);
     schema.Check([](const GameInstance& self) -> std::string {
         if (self.rewardItemsDialog && !dynamic_cast<ItemListView*>(self.rewardItemsDialog.Get()))
             return "'rewardItemsDialog' is not a list of item cards";
@@ -186,6 +187,7 @@ void GameInstance::ShowError() {
     const UIMessageDialog::Data next = std::move(messageDialogData.front());
     messageDialogData.pop_front();
     ShowMessageDialog(next.title, next.content, next.actionYes, next.actionNo, next.actionCancel);
+    eventShowError.Raise();
 }
 
 void GameInstance::WarnNotEnoughSoftCurrency() {

@@ -34,6 +34,8 @@ public:
     std::string manageScene;
     std::string battleScene;
     bool isRememberLogin = true;
+    /// When an error's dialog comes up.
+    Event<> eventShowError;
 
     static void Describe(Schema<GameInstance>& schema);
 

@@ -15,7 +15,9 @@ void LoadingTip::Describe(Schema<LoadingTip>& schema) {
 }
 
 void LoadingTip::OnEnable() {
-    const std::string& tip = tipStr[Platform::Current().random.Range(0, static_cast<int>(tipStr.size()))];
+    // The loading overlay comes up at every service call, and must not draw on the game's own luck.
+    Random random(Platform::Current().NewSeed());
+    const std::string& tip = tipStr[random.Range(0, static_cast<int>(tipStr.size()))];
     tipText->SetValue("TIP : " + LanguageManager::GetTextOr(tip, tip));
 }
 
