@@ -3,8 +3,11 @@
 #include "engine/content/type_registry.h"
 #include "screens/account/login_scene_manager.h"
 #include "screens/account/player_management.h"
+#include "screens/account/ui_all_player_info.h"
 #include "screens/account/ui_arena_rank.h"
 #include "screens/account/ui_authentication.h"
+#include "screens/account/ui_player.h"
+#include "screens/account/ui_player_list.h"
 #include "screens/capture/camera_rotate.h"
 #include "screens/capture/icon_capture_controller.h"
 #include "screens/capture/move.h"
@@ -71,6 +74,13 @@ void RegisterScreenTypes() {
     Register<IconCaptureController>();
     Register<Move>();
     Register<TransparentScreenCapture>();
+    Register<UIPlayer>();
+    Register<UIPlayerList>();
+    Register<UIFriendList>();
+    Register<UIFriendRequestList>();
+    Register<UIHelperList>();
+    Register<UIArenaOpponentList>();
+    Register<UIAllPlayerInfo>();
 }
 
 }  // namespace quarn

@@ -89,7 +89,8 @@ TEST_F(Instance, TheSceneWaitsUntilEveryFailedListHasBeenRetried) {
 
     // Seven of the nine lists need the login.
     const std::string token = std::exchange(Player::CurrentPlayer()->loginToken, "expired");
-    EXPECT_EQ(SceneLoadsDuring([] { Game().GetAllPlayerData(GameInstance::LoadAllPlayerDataState::GoToManageScene); }), 0);
+    EXPECT_EQ(SceneLoadsDuring([] { Game().GetAllPlayerData(GameInstance::LoadAllPlayerDataState::GoToManageScene); }),
+              0);
     Player::CurrentPlayer()->loginToken = token;
     for (int left = 6; left >= 0; --left)
         EXPECT_EQ(SceneLoadsDuring([&] { player->Tap("OK"); }), left == 0 ? 1 : 0) << left << " lists left";

@@ -1,8 +1,7 @@
 #include "screens/account/ui_arena_rank.h"
 
 #include "engine/content/schema.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "screens/cards/optional_widgets.h"
 
 namespace quarn {
 
@@ -17,14 +16,10 @@ void UIArenaRank::Describe(Schema<UIArenaRank>& schema) {
 void UIArenaRank::SetupInfo(const ArenaRank* rank) {
     if (!rank)
         return;
-    if (textTitle)
-        textTitle->SetValue(rank->title);
-    if (textDescription)
-        textDescription->SetValue(rank->description);
-    if (imageIcon)
-        imageIcon->sprite = rank->icon;
-    if (imageHighlight)
-        imageHighlight->sprite = rank->highlight;
+    SetText(textTitle, rank->title);
+    SetText(textDescription, rank->description);
+    SetSprite(imageIcon, rank->icon);
+    SetSprite(imageHighlight, rank->highlight);
 }
 
 }  // namespace quarn
