@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/product_catalog.h"
+#include "engine/platform/sandbox_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_shadow.h"
 #include "engine/render/light.h"
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     RegisterInterfaceTypes();
 
     Register<ProductCatalog>();
+    Register<SandboxStore>();
 
     Register<Camera>();
     Register<Fused>();

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/ui_library/ui_message_dialog.h"
+#include "engine/platform/store.h"
 #include "engine/run_wide.h"
 #include "service/base_game_service.h"
 
@@ -16,7 +17,7 @@ class BaseGameplayRule;
 class GameDatabase;
 class UIInputDialog;
 
-class GameInstance : public Component {
+class GameInstance : public Component, public StoreListener {
 public:
     using Action = std::function<void()>;
 
@@ -102,6 +103,27 @@ public:
     /// Asks for all lists at once, and loads the scene when the last has arrived.
     void GetAllPlayerData(LoadAllPlayerDataState state);
 
+    // Selling the packages of the database (catalog_purchasing.cpp).
+    using OnPurchase = std::function<void(bool success, const std::string& errorMessage)>;
+    static constexpr const char* TAG_INIT = "IAP_INIT";
+    static constexpr const char* TAG_PURCHASE = "IAP_PURCHASE";
+
+    /// Both are empty until the store has answered.
+    static Ref<quarn::StoreController> StoreController();
+    static Ref<StoreExtensions> StoreExtensionProvider();
+    static bool IsPurchasingInitialized();
+    /// Hears of the next purchase that fails, and is then cleared.
+    static OnPurchase& PurchaseCallback();
+    static void PurchaseResult(bool success, const std::string& errorMessage);
+    void SetupPurchasing();
+    void Purchase(const std::string& productId);
+    void OnInitialized(quarn::StoreController& controller, StoreExtensions& extensions) override;
+    void OnInitializeFailed(InitializationFailure reason) override;
+    PurchaseProcessing ProcessPurchase(const Product& product) override;
+    void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
+    void OnOpenIapPackageSuccess(const Product& product, const ItemResult& result);
+    void OnOpenIapPackageFail(const std::string& error);
+
     // Each merges a successful result into the player caches (result_appliers.cpp).
     static void OnGameServiceEarnAchievementResult(const EarnAchievementResult& result);
     /// Leaves the currencies to the caller.
@@ -131,6 +153,8 @@ private:
     template <class Result>
     void RequestList(std::size_t index, ListCall<Result> call, void (*apply)(const Result&));
     void ValidatePlayerData();
+    /// Asks the service for the grant. False when the receipt is not in the platform's form.
+    bool SendReceipt(const Product& product);
 
     Ref<BaseGameService> gameService;
     std::deque<UIMessageDialog::Data> messageDialogData;

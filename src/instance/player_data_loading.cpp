@@ -96,6 +96,7 @@ void GameInstance::ValidatePlayerData() {
     if (!loadedLists.all())
         return;
 
+    SetupPurchasing();
     if (loadAllPlayerDataState == LoadAllPlayerDataState::GoToManageScene)
         LoadManageScene();
     else

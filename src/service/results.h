@@ -41,6 +41,13 @@ struct InventoryChanges {
     std::vector<std::shared_ptr<PlayerItem>> createItems;
     std::vector<std::shared_ptr<PlayerItem>> updateItems;
     std::vector<std::string> deleteItemIds;
+
+    /// The created items, then the updated ones.
+    std::vector<std::shared_ptr<PlayerItem>> ChangedItems() const {
+        auto items = createItems;
+        items.insert(items.end(), updateItems.begin(), updateItems.end());
+        return items;
+    }
 };
 
 /// What a battle or an achievement paid.

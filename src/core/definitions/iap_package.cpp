@@ -2,12 +2,45 @@
 
 #include "core/stats/json_object.h"
 #include "engine/content/schema.h"
-#include "engine/platform/product_catalog.h"
+#include "engine/platform/store.h"
+#include "engine/run_wide.h"
 
 namespace quarn {
 
 const ProductCatalogItem* IapPackage::ProductCatalogItem() const {
     return ProductCatalog::Find(Id());
+}
+
+Ref<StoreController>& IapPackage::Seller() {
+    struct State {
+        Ref<StoreController> seller;
+    };
+    return RunWide<State>().seller;
+}
+
+const Product* IapPackage::ProductData() const {
+    return Seller() ? Seller()->FindProduct(Id()) : nullptr;
+}
+
+const ProductMetadata* IapPackage::Metadata() const {
+    const Product* product = ProductData();
+    return product ? &product->metadata : nullptr;
+}
+
+std::string IapPackage::GetTitle() const {
+    if (!ProductCatalogItem())
+        return "Unknow";
+    return Metadata() && !Metadata()->title.empty() ? Metadata()->title : ProductCatalogItem()->title;
+}
+
+std::string IapPackage::GetDescription() const {
+    if (!ProductCatalogItem())
+        return "";
+    return Metadata() && !Metadata()->description.empty() ? Metadata()->description : ProductCatalogItem()->description;
+}
+
+std::string IapPackage::GetSellPrice() const {
+    return ProductCatalogItem() && Metadata() ? Metadata()->PriceText() : "N/A";
 }
 
 std::string IapPackage::ToJson() const {

@@ -5,10 +5,14 @@
 
 #include "core/definitions/base_game_data.h"
 #include "core/definitions/item_amount.h"
+#include "engine/scene/ref.h"
 
 namespace quarn {
 
+class StoreController;
+struct Product;
 struct ProductCatalogItem;
+struct ProductMetadata;
 
 class IapPackage : public BaseGameData {
 public:
@@ -28,6 +32,17 @@ public:
     /// Null when the store's catalog does not list it.
     const quarn::ProductCatalogItem* ProductCatalogItem() const;
     std::string ToJson() const;
+
+    /// The set-up of the store that sells the packages; the game instance sets it when the store has answered.
+    static Ref<StoreController>& Seller();
+    /// Both are null until then, and for a package that the store was not told of.
+    const Product* ProductData() const;
+    const ProductMetadata* Metadata() const;
+    /// The store's own texts, or else the catalog's.
+    std::string GetTitle() const;
+    std::string GetDescription() const;
+    /// "1.99 USD", or "N/A".
+    std::string GetSellPrice() const;
 
     static void Describe(Schema<IapPackage>& schema);
 };
