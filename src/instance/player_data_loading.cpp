@@ -20,7 +20,7 @@ void GameInstance::OnGameServiceLogin(const PlayerResult& result) {
     if (!result.Success())
         return;
     if (!result.player) {
-        OnGameServiceError(GameServiceErrorCode::INVALID_PLAYER_DATA);
+        OnGameServiceError(GameServiceErrorCode::INVALID_PLAYER_DATA, TiedTo(this, &GameInstance::OnGameServiceLogout));
         return;
     }
 

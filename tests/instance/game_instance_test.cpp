@@ -82,6 +82,12 @@ TEST_F(Instance, ABlankNameIsAskedForAgain) {
     }
 }
 
+TEST_F(Instance, ALoginAnswerWithoutAPlayerLeadsBackToTheTitle) {
+    Play("tap Tap to Start");
+    Game().OnGameServiceLogin(PlayerResult{});
+    Play("until 1 Invalid player data\ntap OK\nuntil 1 Tap to Start");
+}
+
 TEST_F(Instance, TheSceneWaitsUntilEveryFailedListHasBeenRetried) {
     Play("# include new_guest");
     PlayerItem::ClearData();
