@@ -8,6 +8,16 @@
 #include "screens/account/ui_authentication.h"
 #include "screens/account/ui_player.h"
 #include "screens/account/ui_player_list.h"
+#include "screens/battle/ui_arena_result.h"
+#include "screens/battle/ui_character_action.h"
+#include "screens/battle/ui_character_action_manager.h"
+#include "screens/battle/ui_character_buff.h"
+#include "screens/battle/ui_character_stats.h"
+#include "screens/battle/ui_combat_text.h"
+#include "screens/battle/ui_game_play.h"
+#include "screens/battle/ui_lose.h"
+#include "screens/battle/ui_pause_game.h"
+#include "screens/battle/ui_win.h"
 #include "screens/capture/camera_rotate.h"
 #include "screens/capture/icon_capture_controller.h"
 #include "screens/capture/move.h"
@@ -70,6 +80,17 @@ void RegisterScreenTypes() {
     Register<ScreenSetting>();
     Register<SoundManager>();
     Register<TitleCamera>();
+    Register<UIArenaResult>();
+    Register<UICharacterActionAttack>();
+    Register<UICharacterActionManager>();
+    Register<UICharacterActionSkill>();
+    Register<UICharacterBuff>();
+    Register<UICharacterStats>();
+    Register<UICombatText>();
+    Register<UIGamePlay>();
+    Register<UILose>();
+    Register<UIPauseGame>();
+    Register<UIWin>();
     Register<CameraRotate>();
     Register<IconCaptureController>();
     Register<Move>();

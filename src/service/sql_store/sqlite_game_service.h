@@ -5,7 +5,7 @@
 
 namespace quarn {
 
-class SQLiteGameService final : public LocalGameService {
+class SQLiteGameService : public LocalGameService {
 public:
     SQLiteGameService();
 
