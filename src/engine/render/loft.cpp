@@ -11,14 +11,21 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
+int SidesOf(const Solid& solid, float detail) {
+    const auto even = [](float count) { return std::max(6, 2 * static_cast<int>(count / 2 + 0.5f)); };
+    // A given count is never raised, which would swallow details that lie on the surface, and facets are by design.
+    if (solid.sides > 0)
+        return std::max(3, solid.faceted || detail >= 1 ? solid.sides : std::min(solid.sides, even(solid.sides * detail)));
+
+    // The gap between a polygon and its circle goes with the size over the square of the sides.
+    const float across = std::max({solid.size.x, solid.size.z, solid.shape == SolidShape::Sphere ? solid.size.y : 0});
+    return even(std::clamp(14 * std::sqrt(across), 6.0f, 16.0f) * detail);
+}
+
 class Shaper {
 public:
     Shaper(const Solid& solid, float detail) : solid(solid), half(solid.size * 0.5f), detail(detail) {
-        const float across =
-            std::max({solid.size.x, solid.size.z, solid.shape == SolidShape::Sphere ? solid.size.y : 0});
-        // The gap between a polygon and its circle goes with the size over the square of the sides.
-        const float wanted = std::clamp(14 * std::sqrt(across), 6.0f, 16.0f) * detail;
-        sides = solid.sides > 0 ? std::max(solid.sides, 3) : std::max(6, 2 * static_cast<int>(wanted / 2 + 0.5f));
+        sides = SidesOf(solid, detail);
         lengthSteps = solid.bend == Vec2(0) ? 1 : 4;
         loft.faceted = solid.faceted;
     }

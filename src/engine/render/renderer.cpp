@@ -35,6 +35,7 @@ Box WholeScreen() {
 
 struct Renderer::Device {
     GLuint Screen() const { return screen ? GLuint(screen->framebuffer) : 0; }
+    void ShowWorld(glm::ivec2 screenSize);
 
     bool offscreen = false;
     ViewPainter views;
@@ -42,9 +43,24 @@ struct Renderer::Device {
     std::optional<gl::Target> screen;
     /// The 3D picture, when it has another size or more samples than the screen.
     std::optional<gl::Target> world;
-    /// Samples can be merged only into a picture of the very same format, which a window's need not be.
+    /// Some drivers merge samples only into a picture of the very same format, which a window's need not be.
+    bool needsMergeStep = false;
     std::optional<gl::Target> merged;
 };
+
+void Renderer::Device::ShowWorld(glm::ivec2 screenSize) {
+    const bool hasSamples = world->samples > 0;
+    if (!hasSamples || !needsMergeStep) {
+        glGetError();
+        Copy(*world, Screen(), screenSize);
+        needsMergeStep |= hasSamples && glGetError() != GL_NO_ERROR;
+    }
+    Provide(merged, hasSamples && needsMergeStep, world->size, 0, false);
+    if (merged) {
+        Copy(*world, merged->framebuffer, world->size);
+        Copy(*merged, Screen(), screenSize);
+    }
+}
 
 Renderer::Renderer(bool offscreen) : device(std::make_unique<Device>()) {
     device->offscreen = offscreen;
@@ -71,9 +87,8 @@ void Renderer::DrawWorld(const FrameList& frame) {
     const auto& views = frame.worldViews;
     const Quality& quality = Quality::Current();
     const glm::ivec2 screenSize = Display::Current().Size();
-    const glm::ivec2 size = glm::max(Vec2(screenSize) * quality.resolution, 1.0f);
+    const glm::ivec2 size = glm::max(glm::round(Vec2(screenSize) * quality.Resolution(screenSize.y)), 1.0f);
     Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
-    Provide(device->merged, quality.samples > 0 && !device->screen, size, 0, false);
 
     const bool indirect = device->world && !views.empty();
     glBindFramebuffer(GL_FRAMEBUFFER, indirect ? GLuint(device->world->framebuffer) : device->Screen());
@@ -84,11 +99,8 @@ void Renderer::DrawWorld(const FrameList& frame) {
     for (const ViewList& view : views)
         device->views.Paint(view, {indirect ? size : screenSize, WholeScreen()});
 
-    if (!indirect)
-        return;
-    if (device->merged)
-        Copy(*device->world, device->merged->framebuffer, size);
-    Copy(device->merged ? *device->merged : *device->world, device->Screen(), screenSize);
+    if (indirect)
+        device->ShowWorld(screenSize);
 }
 
 void Renderer::Finish() const {

@@ -59,7 +59,9 @@ void Scatter::Build(MeshBuilder& builder) const {
 
     Random random(seed);
     std::size_t next = 0;
-    for (Vec3 spot : PickSpots(*this, terrain, random)) {
+    std::vector<Vec3> spots = PickSpots(*this, terrain, random);
+    spots.resize(std::ceil(spots.size() * std::min(builder.detail, 1.0f)));
+    for (Vec3 spot : spots) {
         const Object& pattern = *patterns[next++ % patterns.size()];
         const Mat4 turned =
             glm::rotate(glm::translate(toMesh, spot), glm::radians(random.Range(0.0f, 360.0f)), {0, 1, 0});
