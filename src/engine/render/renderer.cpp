@@ -88,7 +88,8 @@ void Renderer::DrawWorld(const FrameList& frame) {
     const Quality& quality = Quality::Current();
     const glm::ivec2 screenSize = Display::Current().Size();
     const glm::ivec2 size = glm::max(glm::round(Vec2(screenSize) * quality.Resolution(screenSize.y)), 1.0f);
-    Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
+    if (!views.empty())
+        Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
 
     const bool indirect = device->world && !views.empty();
     glBindFramebuffer(GL_FRAMEBUFFER, indirect ? GLuint(device->world->framebuffer) : device->Screen());
