@@ -39,16 +39,13 @@ public:
         if (offscreen) {
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else {
+            // Left to itself SDL falls back on drivers that show nothing, and Wayland complains where it is not set up.
+            // A driver named in the environment still wins.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("there is no display to open a window on");
-
-        // Without a display SDL falls back on drivers that show nothing; that will do only if it was asked for.
-        const std::string driver = SDL_GetCurrentVideoDriver();
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("there is no display to open a window on");
-        }
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSystem(const VideoSystem&) = delete;

@@ -15,7 +15,8 @@ int SidesOf(const Solid& solid, float detail) {
     const auto even = [](float count) { return std::max(6, 2 * static_cast<int>(count / 2 + 0.5f)); };
     // A given count is never raised, which would swallow details that lie on the surface, and facets are by design.
     if (solid.sides > 0)
-        return std::max(3, solid.faceted || detail >= 1 ? solid.sides : std::min(solid.sides, even(solid.sides * detail)));
+        return std::max(3,
+                        solid.faceted || detail >= 1 ? solid.sides : std::min(solid.sides, even(solid.sides * detail)));
 
     // The gap between a polygon and its circle goes with the size over the square of the sides.
     const float across = std::max({solid.size.x, solid.size.z, solid.shape == SolidShape::Sphere ? solid.size.y : 0});

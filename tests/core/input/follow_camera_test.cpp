@@ -41,7 +41,8 @@ TEST_F(FollowCameraTest, EasesInButNeverOvershoots) {
 
 TEST_F(FollowCameraTest, ZoomsByTheShapeOfTheScreen) {
     const FollowCamera& camera = Follow(R"(<FollowCamera zoomByAspectRatio="true"/>)");
-    const std::tuple<int, int, float> cases[] = {{1920, 1080, 0.0001f}, {1280, 800, 1.75f}, {1024, 768, 5.5f}, {2000, 1000, 5.5f}};
+    const std::tuple<int, int, float> cases[] = {
+        {1920, 1080, 0.0001f}, {1280, 800, 1.75f}, {1024, 768, 5.5f}, {2000, 1000, 5.5f}};
     for (auto [width, height, zoom] : cases) {
         Display::Current().SetSize(width, height);
         RunFrames();

@@ -9,7 +9,8 @@ namespace {
 using CameraTest = EngineTest;
 
 TEST_F(CameraTest, CountsPixelsFromTheTopLeftOfItsViewport) {
-    LoadScene(R"(<object name="Eye" position="0 0 10" lookAt="0 0 0"><Camera fieldOfView="90" viewport=".5 0 .5 .5"/></object>)");
+    LoadScene(
+        R"(<object name="Eye" position="0 0 10" lookAt="0 0 0"><Camera fieldOfView="90" viewport=".5 0 .5 .5"/></object>)");
     const Camera& camera = Get<Camera>("Eye");
 
     EXPECT_LT(glm::distance(camera.WorldToScreen({0, 0, 0}), Vec3(960, 180, 10)), 0.01f);

@@ -60,7 +60,8 @@ TEST_F(GeometryTest, EverySolidIsClosedFacesOutwardsAndHasItsSize) {
 }
 
 TEST_F(GeometryTest, EqualModelsShareAMeshUntilOneChanges) {
-    Show(R"(<object name="A"><Solid/><Solid shape="cone"/></object><object position="2 0 0"><Solid/><Solid shape="cone"/></object>)");
+    Show(
+        R"(<object name="A"><Solid/><Solid shape="cone"/></object><object position="2 0 0"><Solid/><Solid shape="cone"/></object>)");
     const auto draws = View().opaque;
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].mesh, draws[1].mesh);
@@ -112,14 +113,15 @@ TEST_F(GeometryTest, TerrainsJoinAlongXAndPropsStandOnUnpaintedGround) {
     const Terrain& terrain = Get<Terrain>("Land");
     const auto draws = View().opaque;
     ASSERT_EQ(draws.size(), 2u);
-    const auto [posts, land] = std::minmax(draws[0].mesh, draws[1].mesh, [](const auto& a, const auto& b) { return a->bounds.size.x < b->bounds.size.x; });
+    const auto [posts, land] = std::minmax(
+        draws[0].mesh, draws[1].mesh, [](const auto& a, const auto& b) { return a->bounds.size.x < b->bounds.size.x; });
 
     for (const MeshVertex& edge : land->vertices)
         if (edge.position.x < 0) {
             ASSERT_THAT(land->vertices, testing::Contains(testing::Truly([&](const MeshVertex& other) {
-                return glm::distance(other.position, edge.position + Vec3(20, 0, 0)) < 0.001f;
-            })));
-}
+                            return glm::distance(other.position, edge.position + Vec3(20, 0, 0)) < 0.001f;
+                        })));
+        }
     EXPECT_EQ(posts->indices.size(), 20u * 36);
     for (const MeshVertex& vertex : posts->vertices) {
         ASSERT_NEAR(vertex.position.y, terrain.HeightAt({vertex.position.x, vertex.position.z}), 0.01f);

@@ -20,7 +20,8 @@ protected:
 };
 
 TEST_F(ParticlesTest, ABurstComesOnceAfterItsDelayFliesAndDies) {
-    const Particles& emitter = Emit(R"(burst="20" delay=".5" duration=".1" life="1" direction="1 0 0" speed="2" gravity="8")");
+    const Particles& emitter =
+        Emit(R"(burst="20" delay=".5" duration=".1" life="1" direction="1 0 0" speed="2" gravity="8")");
     RunSeconds(0.4f);
     EXPECT_TRUE(Living().empty());
     RunSeconds(0.6f);

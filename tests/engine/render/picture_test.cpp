@@ -13,7 +13,8 @@ protected:
         Display::Current().SetSize(width, height);
         LoadScene(R"(<object position="0 0 10" lookAt="0 0 0">
                        <Camera orthographic="true" orthographicSize="3.6" clear="color" background="#000080"/>
-                     </object>)" + objects);
+                     </object>)" +
+                  objects);
         RunFrames();
         picture = window.Screenshot();
     }

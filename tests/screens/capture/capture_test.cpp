@@ -20,7 +20,8 @@ protected:
             <object name="Tool">
               <TransparentScreenCapture/>
               <IconCaptureController capturer="self" objects="Red, Glass" hiddenObjects="Curtain" iconFilename="hero"
-                                     startNameCount="4" savePath=")" + icons.path + R"("/>
+                                     startNameCount="4" savePath=")" +
+                  icons.path + R"("/>
             </object>
             <object name="Red"><Solid color="#FF0000" glow="1"/></object>
             <object name="Glass"><Solid color="#66CCFF80" glow="1"/></object>
