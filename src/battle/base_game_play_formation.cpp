@@ -14,6 +14,7 @@ namespace quarn {
 void BaseGamePlayFormation::Describe(Schema<BaseGamePlayFormation>& schema) {
     schema.Field("containers", &BaseGamePlayFormation::containers);
     schema.Field("helperContainer", &BaseGamePlayFormation::helperContainer);
+    schema.Action("SetFormationCharacters", &BaseGamePlayFormation::SetFormationCharacters);
 }
 
 void BaseGamePlayFormation::SetFormationCharacters(EBattleType battleType) {

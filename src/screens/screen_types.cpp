@@ -29,6 +29,9 @@
 #include "screens/cards/ui_level.h"
 #include "screens/cards/ui_skill.h"
 #include "screens/cards/ui_stamina.h"
+#include "screens/formation/ui_formation.h"
+#include "screens/formation/ui_formation_manager.h"
+#include "screens/formation/ui_formation_toggle.h"
 #include "screens/items/anim_item_evolve.h"
 #include "screens/items/anim_item_level_up.h"
 #include "screens/items/anim_items_rewarding.h"
@@ -37,6 +40,10 @@
 #include "screens/items/ui_item_evolve.h"
 #include "screens/items/ui_item_level_up.h"
 #include "screens/items/ui_item_sell.h"
+#include "screens/stages/ui_arena_preparation.h"
+#include "screens/stages/ui_stage.h"
+#include "screens/stages/ui_stage_group.h"
+#include "screens/stages/ui_stage_preparation.h"
 #include "screens/title/audio_option.h"
 #include "screens/title/back_quit.h"
 #include "screens/title/loading_tip.h"
@@ -68,6 +75,15 @@ void RegisterScreenTypes() {
     Register<UIItemEvolve>();
     Register<UIItemLevelUp>();
     Register<UIItemSell>();
+
+    Register<UIFormation>();
+    Register<UIFormationManager>();
+    Register<UIFormationToggle>();
+    Register<UIArenaPreparation>();
+    Register<UIStage>();
+    Register<UIStageGroup>();
+    Register<UIStageGroupManager>();
+    Register<UIStagePreparation>();
 
     Register<LoginSceneManager>();
     Register<UIAuthentication>();

@@ -1,6 +1,7 @@
 // An account: the player's own, a friend's or an opponent's.
 #pragma once
 
+#include "core/definitions/formation.h"
 #include "core/records/record_cache.h"
 #include "core/stats/level.h"
 
@@ -32,6 +33,9 @@ struct Player : Cached<Player>, ILevel {
     static void SetCurrentPlayer(std::shared_ptr<Player> player);
 
     const std::string& Id() const { return id; }
+    std::string& SelectedFormation(EFormationType type) {
+        return type == EFormationType::Arena ? selectedArenaFormation : selectedFormation;
+    }
     /// Leaves out `isFriend`.
     std::shared_ptr<Player> Clone() const;
 

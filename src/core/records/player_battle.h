@@ -9,6 +9,10 @@ namespace quarn {
 enum class EBattleResult : std::uint8_t { None, Lose, Win };
 enum class EBattleType : std::uint8_t { Stage, Arena };
 
+constexpr const char* EnumNames(EBattleType) {
+    return "Stage Arena";
+}
+
 struct PlayerBattle : Cached<PlayerBattle> {
     std::string id;
     std::string playerId;

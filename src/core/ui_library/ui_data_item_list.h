@@ -84,6 +84,9 @@ public:
         return selectedIdList;
     }
 
+    /// Null when nothing is selected.
+    Record FirstSelectedData() { return GetSelectedDataList().empty() ? Record{} : selectedDataList.front(); }
+
 protected:
     virtual void MakeSelectedList(const std::string& id, UI* uiEntry) {
         ++this->selectedAmount;
