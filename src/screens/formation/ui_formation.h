@@ -7,13 +7,13 @@
 #include "core/definitions/formation.h"
 #include "core/ui_library/ui_base.h"
 #include "engine/scene/template.h"
+#include "service/results.h"
 
 namespace quarn {
 
 class UIDataItemBase;
 class UIFormationManager;
 class UIItem;
-struct FormationListResult;
 
 class UIFormation : public UIBase {
 public:

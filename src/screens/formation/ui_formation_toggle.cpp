@@ -2,8 +2,8 @@
 
 #include "core/definitions/formation.h"
 #include "engine/content/schema.h"
-#include "screens/cards/optional_widgets.h"
 #include "engine/ui/toggle.h"
+#include "screens/cards/optional_widgets.h"
 
 namespace quarn {
 

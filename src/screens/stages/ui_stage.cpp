@@ -38,7 +38,8 @@ void BaseUIStage::Describe(Schema<BaseUIStage>& schema) {
     schema.Field("textStageNumber", &BaseUIStage::textStageNumber);
     schema.Field("imageIcon", &BaseUIStage::imageIcon);
     for (std::size_t kind = 0; kind < costKinds; ++kind)
-        schema.Field(costCards[kind].field, [kind](BaseUIStage& self) -> auto& { return self.uiRequireStaminas[kind]; });
+        schema.Field(
+            costCards[kind].field, [kind](BaseUIStage & self) -> auto& { return self.uiRequireStaminas[kind]; });
     schema.Field("textRewardPlayerExp", &BaseUIStage::textRewardPlayerExp);
     schema.Field("textRewardCharacterExp", &BaseUIStage::textRewardCharacterExp);
     schema.Field("uiRewardsItemList", &BaseUIStage::uiRewardsItemList);
