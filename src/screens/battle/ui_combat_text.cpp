@@ -17,7 +17,6 @@ void UICombatText::Describe(Schema<UICombatText>& schema) {
 }
 
 void UICombatText::OnCreate() {
-    text = Self().GetInChildren<Text>(true).front();
     Start(Expire());
 }
 
@@ -31,11 +30,11 @@ void UICombatText::Follow(Object& anchor) {
 }
 
 void UICombatText::SetAmount(int value) {
-    text->SetValue(N0(value));
+    SetWord(N0(value));
 }
 
 void UICombatText::SetWord(std::string_view word) {
-    text->SetValue(word);
+    Self().GetInChildren<Text>(true).front()->SetValue(word);
 }
 
 }  // namespace quarn

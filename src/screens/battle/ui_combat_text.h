@@ -5,8 +5,6 @@
 
 namespace quarn {
 
-class Text;
-
 /// Needs a `UIFollowWorldObject` on its object, and a `Text` on it or under it.
 class UICombatText : public CombatTextView {
 public:
@@ -22,8 +20,6 @@ public:
 
 private:
     Routine Expire();
-
-    Ref<Text> text;
 };
 
 }  // namespace quarn
