@@ -30,14 +30,14 @@ TEST_F(FormationScreens, APickAndAPlaceMoveAHeroAndATapAloneTakesOneOut) {
             tap Place1/Figure
             tap Place2/Figure
             tap Place3/Figure
-            tap Heroes/Item
+            tap Heroes/ranger
             expect Now tap a place
             tap Place4/Figure
-            tap Heroes/Item
+            tap Heroes/ranger
             tap Place5/Figure)");
     EXPECT_FALSE(player->CanRead("Now tap a place"));
     const auto after = Team("STAGE_FORMATION_A");
-    EXPECT_THAT(after, ElementsAre("-", "-", "-", "-", testing::Ne("-")));
+    EXPECT_THAT(after, ElementsAre("-", "-", "-", "-", "ranger"));
     EXPECT_EQ(Team("ARENA_FORMATION_A"), before);
 
     Play("tap Back");
@@ -49,7 +49,7 @@ TEST_F(FormationScreens, APickAndAPlaceMoveAHeroAndATapAloneTakesOneOut) {
 TEST_F(FormationScreens, APickDoesNotOutliveThePage) {
     const auto before = Team("STAGE_FORMATION_A");
     Play(R"(tap FormationButton
-            tap Heroes/Item
+            tap Heroes/ranger
             tap Back
             tap FormationButton
             tap Place5/Figure)");
