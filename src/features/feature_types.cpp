@@ -1,6 +1,7 @@
 #include "features/feature_types.h"
 
 #include "engine/content/type_registry.h"
+#include "features/purchases/boost_offer.h"
 #include "features/purchases/iap_manager.h"
 #include "features/purchases/pack_hide.h"
 #include "features/purchases/product_price.h"
@@ -8,6 +9,7 @@
 namespace quarn {
 
 void RegisterFeatureTypes() {
+    Register<BoostOffer>();
     Register<IAPManager>();
     Register<PackHide>();
     Register<ProductPrice>();

@@ -8,6 +8,8 @@
 #include "screens/account/ui_authentication.h"
 #include "screens/account/ui_player.h"
 #include "screens/account/ui_player_list.h"
+#include "screens/achievements/ui_achievement.h"
+#include "screens/achievements/ui_achievement_manager.h"
 #include "screens/battle/ui_arena_result.h"
 #include "screens/battle/ui_character_action.h"
 #include "screens/battle/ui_character_action_manager.h"
@@ -29,6 +31,8 @@
 #include "screens/cards/ui_level.h"
 #include "screens/cards/ui_skill.h"
 #include "screens/cards/ui_stamina.h"
+#include "screens/codex/ui_unlock_item.h"
+#include "screens/codex/ui_unlock_item_manager.h"
 #include "screens/formation/ui_formation.h"
 #include "screens/formation/ui_formation_manager.h"
 #include "screens/formation/ui_formation_toggle.h"
@@ -40,6 +44,10 @@
 #include "screens/items/ui_item_evolve.h"
 #include "screens/items/ui_item_level_up.h"
 #include "screens/items/ui_item_sell.h"
+#include "screens/shop/ui_iap_package.h"
+#include "screens/shop/ui_iap_package_manager.h"
+#include "screens/shop/ui_loot_box.h"
+#include "screens/shop/ui_loot_box_manager.h"
 #include "screens/stages/ui_arena_preparation.h"
 #include "screens/stages/ui_stage.h"
 #include "screens/stages/ui_stage_group.h"
@@ -89,6 +97,18 @@ void RegisterScreenTypes() {
     Register<UIAuthentication>();
     Register<PlayerManagement>();
     Register<UIArenaRank>();
+    Register<UILootBox>();
+    Register<UILootBoxList>();
+    Register<UILootBoxManager>();
+    Register<UIIapPackage>();
+    Register<UIIapPackageList>();
+    Register<UIIapPackageManager>();
+    Register<UIAchievement>();
+    Register<UIAchievementList>();
+    Register<UIAchievementManager>();
+    Register<UIUnlockItem>();
+    Register<UIUnlockItemList>();
+    Register<UIUnlockItemManager>();
     Register<AudioOption>();
     Register<BackQuit>();
     Register<LoadingTip>();
