@@ -75,7 +75,8 @@ TEST_F(Records, AreCachedByTheirIds) {
     Cache(PlayerItem{});
     PlayerItem::SetData(nullptr);
     EXPECT_THAT(PlayerItem::DataMap(), IsEmpty());
-    EXPECT_EQ(Cache(PlayerFormation{.playerId = "p", .dataId = "f", .position = -1}), PlayerFormation::FindData("p_f_-1"));
+    const auto slot = Cache(PlayerFormation{.playerId = "p", .dataId = "f", .position = -1});
+    EXPECT_EQ(PlayerFormation::FindData("p_f_-1"), slot);
 }
 
 TEST_F(Records, APlayerWithoutAnIdLogsOut) {

@@ -28,7 +28,7 @@ std::shared_ptr<PlayerItem> Item(std::string id, std::string dataId, int amount 
 class Cards : public EngineTest {
 protected:
     Cards() {
-        RegisterComponentTypes();
+        RegisterAllTypes();
         Define(R"(
             <ItemTier name="tin" maxLevel="3" expTable="10" sellPriceTable="1500"/>
             <CharacterItem name="squire" title="Squire" itemTier="tin" category="Fire" codexRewerdValue="25">
@@ -45,8 +45,10 @@ protected:
         engine->content.AddFile("scenes/cards", "<scene><object><Canvas/>" + xml + "</object></scene>");
         LoadScene(R"(<object><LanguageManager/></object>
                      <object name="Game" use="services/)" + backend + R"(">
-                       <GameInstance gameDatabase="game" messageDialog="Message" rewardItemsDialog="Rewards" loginScene="cards"/>
-                       <object name="Message"><UIMessageDialog titleContent="Said"/><object name="Said"><Text/></object></object>
+                       <GameInstance gameDatabase="game" messageDialog="MessageDialog" rewardItemsDialog="Rewards" loginScene="cards"
+                                     inputDialog="InputDialog" loadingObject="Loading"/>
+                       <object use="ui/dialogs/input"/><object name="Loading"/>
+                       <object use="ui/dialogs/message"/>
                        <object name="Rewards"><UIItemList itemPrefab="ui/cards/item"/></object>
                      </object>)");
         RunFrames(2);
@@ -154,7 +156,7 @@ TEST_F(Cards, TheCodexBlockShowsTheHighestStatsAndPaysOnce) {
 
     for (const char* answer : {"수집 보상 획득", "이미 획득했습니다"}) {
         card.rewerdBtnGo();
-        EXPECT_EQ(Read("Said"), answer);
+        EXPECT_EQ(Read("MessageDialog/Message"), answer);
         EXPECT_EQ(PlayerCurrency::HardCurrency()->amount, 25);
         GameInstance::Singleton()->HideMessageDialog();
     }
