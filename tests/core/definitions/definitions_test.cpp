@@ -63,13 +63,16 @@ TEST_F(Definitions, MistakesAreNamedWithTheirLine) {
              {R"(<EquipmentItem name="b"><evolveInfo evolveItem="slime"/></EquipmentItem>)", "slime"},
              {R"(<LootBox name="c"/>)", "lootboxPacks"},
              {R"(<LootBox name="d" Stamina="5">)" + pack + "</LootBox>", "lootboxRewards"},
-             {R"(<LootBox name="e">)" + pack + R"(<lootboxRewards><r item="bat" randomWeight="-1"/></lootboxRewards></LootBox>)", "randomWeight"},
+             {R"(<LootBox name="e">)" + pack +
+                  R"(<lootboxRewards><r item="bat" randomWeight="-1"/></lootboxRewards></LootBox>)",
+              "randomWeight"},
              {R"(<Stage name="f"><waves><wave useRandomFoes="true"/></waves></Stage>)", "randomFoes"},
              {R"(<Stage name="g" randomSoftCurrencyMinAmount="2" randomSoftCurrencyMaxAmount="1"/>)", "MinAmount"},
              {R"(<Stage name="h"><rewardItems><drop item="bat" randomRate="2"/></rewardItems></Stage>)", "randomRate"},
              {R"(<GameDatabase name="i" minAtkVaryRate="1"/>)", "minAtkVaryRate"},
          })
-        EXPECT_THAT([&] { Define("\n\n" + xml); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(":3:"), HasSubstr(word))));
+        EXPECT_THAT([&] { Define("\n\n" + xml); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(":3:"), HasSubstr(word))));
 }
 
 TEST_F(Definitions, ExportTheirKeysInOrderAsValidJson) {
@@ -91,32 +94,36 @@ TEST_F(Definitions, ExportTheirKeysInOrderAsValidJson) {
               <Achievement name="won" type="CountWinDuel"/><ArenaRank name="top" scoreToRankUp="4"/>)");
     const std::string zero = R"({"minValue":0,"maxValue":0,"growth":0})";
     const std::string nothing = R"("rewardSoftCurrency":0,"rewardHardCurrency":0,)";
-    for (auto [json, expected] : std::initializer_list<std::pair<std::string, std::string>>{
-             {The<BaseItem>("axe").ToJson(),
-              R"({"id":"axe","category":"a \"b\"\\","itemTier":{"id":"tin","maxLevel":5,)"
-              R"("expTable":{"minValue":10,"maxValue":50,"growth":1},)"
-              R"("sellPriceTable":{"minValue":1,"maxValue":2,"growth":1.5},"levelUpPriceTable":)" + zero + R"(,"rewardExpTable":)" + zero +
-              R"(,"evolvePrice":7,"sortWeight":0},"type":"EquipmentItem","maxStack":1,"useFixSellPrice":1,)"
-              R"("fixSellPrice":3,"useFixLevelUpPrice":0,"fixLevelUpPrice":0,"useFixRewardExp":0,"fixRewardExp":0,)"
-              R"("evolveInfo":{"requiredMaterials":[{"id":"bat","amount":2}],"evolveItem":""},)"
-              R"("equippablePositions":["Left","Right"]})"},
-             {The<Stage>("one").ToJson(),
-              R"({"id":"one","requireStamina":0,"requireGoldStamina":0,"requireItemStamina":0,"requireHeroStamina":0,)"
-              R"("requireExpStamina":0,"requireDragonStamina":0,"requireBossStamina":6,"randomSoftCurrencyMinAmount":0,)"
-              R"("randomSoftCurrencyMaxAmount":0,"randomHardCurrencyMinAmount":0,"randomHardCurrencyMaxAmount":0,)"
-              R"("rewardPlayerExp":0,"rewardCharacterExp":0,"rewardItems":[{"id":"bat","amount":1,"randomRate":0.35}],)"
-              R"("unlockStages":["one"]})"},
-             {The<LootBox>("box").ToJson(),
-              R"({"id":"box","requirementType":1,"lootboxPacks":[{"openAmount":1,"price":5}],)"
-              R"("lootboxRewards":[{"id":"bat","amount":2,"randomWeight":3}]})"},
-             {The<IapPackage>("pack").ToJson(), R"({"id":"p",)" + nothing + R"("rewardItems":[],"googlePlayId":"g.p","appleAppstoreId":""})"},
-             {The<Achievement>("won").ToJson(), R"({"type":9,"targetAmount":0,)" + nothing + R"("rewardPlayerExp":0,"rewardItems":[]})"},
-             {The<ArenaRank>("top").ToJson(), R"({"id":"top","scoreToRankUp":4,)" + nothing + R"("rewardItems":[]})"},
-             {Currency{"GOLD", {}, 5}.ToJson(), R"({"id":"GOLD","startAmount":5})"},
-             {Formation{"A\n"}.ToJson(), R"({"id":"A\n"})"},
-             {Stamina{.id = "S", .recoverUnit = StaminaUnit::Hours}.ToJson(),
-              R"({"id":"S","maxAmountTable":)" + zero + R"(,"recoverUnit":2,"recoverDuration":0})"},
-         }) {
+    for (
+        auto [json, expected] : std::initializer_list<std::pair<std::string, std::string>>{
+            {The<BaseItem>("axe").ToJson(),
+             R"({"id":"axe","category":"a \"b\"\\","itemTier":{"id":"tin","maxLevel":5,)"
+             R"("expTable":{"minValue":10,"maxValue":50,"growth":1},)"
+             R"("sellPriceTable":{"minValue":1,"maxValue":2,"growth":1.5},"levelUpPriceTable":)" +
+                 zero + R"(,"rewardExpTable":)" + zero +
+                 R"(,"evolvePrice":7,"sortWeight":0},"type":"EquipmentItem","maxStack":1,"useFixSellPrice":1,)"
+                 R"("fixSellPrice":3,"useFixLevelUpPrice":0,"fixLevelUpPrice":0,"useFixRewardExp":0,"fixRewardExp":0,)"
+                 R"("evolveInfo":{"requiredMaterials":[{"id":"bat","amount":2}],"evolveItem":""},)"
+                 R"("equippablePositions":["Left","Right"]})"},
+            {The<Stage>("one").ToJson(),
+             R"({"id":"one","requireStamina":0,"requireGoldStamina":0,"requireItemStamina":0,"requireHeroStamina":0,)"
+             R"("requireExpStamina":0,"requireDragonStamina":0,"requireBossStamina":6,"randomSoftCurrencyMinAmount":0,)"
+             R"("randomSoftCurrencyMaxAmount":0,"randomHardCurrencyMinAmount":0,"randomHardCurrencyMaxAmount":0,)"
+             R"("rewardPlayerExp":0,"rewardCharacterExp":0,"rewardItems":[{"id":"bat","amount":1,"randomRate":0.35}],)"
+             R"("unlockStages":["one"]})"},
+            {The<LootBox>("box").ToJson(),
+             R"({"id":"box","requirementType":1,"lootboxPacks":[{"openAmount":1,"price":5}],)"
+             R"("lootboxRewards":[{"id":"bat","amount":2,"randomWeight":3}]})"},
+            {The<IapPackage>("pack").ToJson(),
+             R"({"id":"p",)" + nothing + R"("rewardItems":[],"googlePlayId":"g.p","appleAppstoreId":""})"},
+            {The<Achievement>("won").ToJson(),
+             R"({"type":9,"targetAmount":0,)" + nothing + R"("rewardPlayerExp":0,"rewardItems":[]})"},
+            {The<ArenaRank>("top").ToJson(), R"({"id":"top","scoreToRankUp":4,)" + nothing + R"("rewardItems":[]})"},
+            {Currency{"GOLD", {}, 5}.ToJson(), R"({"id":"GOLD","startAmount":5})"},
+            {Formation{"A\n"}.ToJson(), R"({"id":"A\n"})"},
+            {Stamina{.id = "S", .recoverUnit = StaminaUnit::Hours}.ToJson(),
+             R"({"id":"S","maxAmountTable":)" + zero + R"(,"recoverUnit":2,"recoverDuration":0})"},
+        }) {
         EXPECT_EQ(json, expected);
         EXPECT_TRUE(nlohmann::json::accept(json)) << json;
     }

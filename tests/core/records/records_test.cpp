@@ -91,9 +91,11 @@ TEST_F(Records, APlayerWithoutAnIdLogsOut) {
 
 TEST_F(Records, APlayersLevelAndRankFollowTheirNumbers) {
     Player player;
-    for (auto [exp, level, collected, next] : {std::array{0, 1, 0, 100}, {99, 1, 99, 100}, {100, 2, 0, 200}, {999, 3, 699, 300}}) {
+    for (auto [exp, level, collected, next] :
+         {std::array{0, 1, 0, 100}, {99, 1, 99, 100}, {100, 2, 0, 200}, {999, 3, 699, 300}}) {
         player.exp = exp;
-        EXPECT_EQ(std::tuple(player.Level(), player.CollectExp(), player.NextExp()), std::tuple(level, collected, next));
+        EXPECT_EQ(std::tuple(player.Level(), player.CollectExp(), player.NextExp()),
+                  std::tuple(level, collected, next));
     }
     EXPECT_EQ(player.RequireExp(), 0);
     for (auto [score, level, rank] : {std::tuple{99, 0, "low"}, {100, 1, "high"}, {300, 2, "high"}}) {

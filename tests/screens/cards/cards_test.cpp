@@ -44,7 +44,8 @@ protected:
     void Load(const std::string& xml, const std::string& backend = "sql") {
         engine->content.AddFile("scenes/cards", "<scene><object><Canvas/>" + xml + "</object></scene>");
         LoadScene(R"(<object><LanguageManager/></object>
-                     <object name="Game" use="services/)" + backend + R"(">
+                     <object name="Game" use="services/)" +
+                  backend + R"(">
                        <GameInstance gameDatabase="game" messageDialog="MessageDialog" rewardItemsDialog="Rewards" loginScene="cards"
                                      inputDialog="InputDialog" loadingObject="Loading"/>
                        <object use="ui/dialogs/input"/><object name="Loading"/>
@@ -53,7 +54,8 @@ protected:
                      </object>)");
         RunFrames(2);
         if (GameInstance::GameService().CanGrantRewards())
-            GameInstance::GameService().GuestLogin("device", [](const PlayerResult& login) { Player::SetCurrentPlayer(login.player); });
+            GameInstance::GameService().GuestLogin(
+                "device", [](const PlayerResult& login) { Player::SetCurrentPlayer(login.player); });
     }
 
     std::string Read(const std::string& path) { return Get<Text>(path).Value(); }
@@ -71,9 +73,12 @@ TEST_F(Cards, AnItemCardShowsItsFigureAndFollowsTheCaches) {
     Load(R"(<object name="Card" use="ui/cards/item" amount="true"/>)");
     UIItem& card = Get<UIItem>("Card");
     card.SetData(Item("s", "squire", 1234));
-    for (auto [figure, text] : {std::pair{DisplayStats::Level, "Level1"}, {DisplayStats::SellPrice, "1,500"},
-                                {DisplayStats::AttributeHp, "Hp100"}, {DisplayStats::AttributeCritChance, "Critical Chance5%"},
-                                {DisplayStats::AttributeResistanceChance, "Resistance25%"}, {DisplayStats::Hidden, ""}}) {
+    for (auto [figure, text] : {std::pair{DisplayStats::Level, "Level1"},
+                                {DisplayStats::SellPrice, "1,500"},
+                                {DisplayStats::AttributeHp, "Hp100"},
+                                {DisplayStats::AttributeCritChance, "Critical Chance5%"},
+                                {DisplayStats::AttributeResistanceChance, "Resistance25%"},
+                                {DisplayStats::Hidden, ""}}) {
         card.displayStats = figure;
         RunFrames();
         EXPECT_EQ(Read("Figure"), text);
@@ -94,7 +99,8 @@ TEST_F(Cards, AnItemCardShowsItsFigureAndFollowsTheCaches) {
 }
 
 TEST_F(Cards, AListReportsItsSelectionWithAmounts) {
-    Load(R"(<object name="List" use="ui/cards/item_grid"><UIItemList selectable="true" multipleSelection="true"/></object>)");
+    Load(
+        R"(<object name="List" use="ui/cards/item_grid"><UIItemList selectable="true" multipleSelection="true"/></object>)");
     auto& list = Get<UIItemList>("List");
     list.SetListItems({Item("a", "ring"), Item("", "ring"), nullptr, Item("b", "ring", 2), Item("a", "squire", 10)});
     ASSERT_EQ(list.UIEntries().size(), 2u);
@@ -109,8 +115,12 @@ TEST_F(Cards, AListReportsItsSelectionWithAmounts) {
 
 TEST_F(Cards, TheFilterTakesOneKindAtATime) {
     for (auto [setting, passing] : {std::pair<UIItemListFilterSetting, std::string>{{true, false}, "squire"},
-                                    {{true, false, "Fire"}, "squire"}, {{true, false, "Water"}, ""}, {{true, false, "", "Fire"}, ""},
-                                    {{false, true}, "ring"}, {{true, true}, ""}, {{false, false}, "unknown"}})
+                                    {{true, false, "Fire"}, "squire"},
+                                    {{true, false, "Water"}, ""},
+                                    {{true, false, "", "Fire"}, ""},
+                                    {{false, true}, "ring"},
+                                    {{true, true}, ""},
+                                    {{false, false}, "unknown"}})
         for (const char* dataId : {"squire", "ring", "unknown"})
             EXPECT_EQ(UIItemListFilter::Filter(Item("i", dataId).get(), setting), passing == dataId) << dataId;
 }
@@ -130,7 +140,9 @@ TEST_F(Cards, TheLevelBarSeparatesWhatIsAboutToBeAdded) {
 TEST_F(Cards, StaminaRecoversOnItsCardAndNeverCountsBelowZero) {
     Load(R"(<object name="Pool" use="ui/cards/stamina" live="true"/>)");
     for (auto [before, age, after, countdown] : {std::tuple<int, std::int64_t, int, std::string>{3, 299, 3, "00:01"},
-                                                 {3, 1000, 6, "05:00"}, {9, 1000, 10, ""}, {25, 1000, 25, ""},
+                                                 {3, 1000, 6, "05:00"},
+                                                 {9, 1000, 10, ""},
+                                                 {25, 1000, 25, ""},
                                                  {0, 9'000'000'000'000, 10, ""}}) {
         const auto pool = UIStamina::Amount(StaminaKind::Stage, before);
         pool->recoveredTime = startTime - age;
@@ -149,7 +161,8 @@ TEST_F(Cards, TheCodexBlockShowsTheHighestStatsAndPaysOnce) {
     EXPECT_EQ(Read("Critical"), "12.5%");
     EXPECT_FALSE(Find("Hp").IsActive() || Find("Claim").IsActive());
 
-    PlayerUnlockItem::SetData(std::make_shared<PlayerUnlockItem>(PlayerUnlockItem{.playerId = CurrentPlayerId(), .dataId = "squire"}));
+    PlayerUnlockItem::SetData(
+        std::make_shared<PlayerUnlockItem>(PlayerUnlockItem{.playerId = CurrentPlayerId(), .dataId = "squire"}));
     card.SetData(Item("s", "squire"));
     EXPECT_EQ(Read("Hp") + " " + Read("Resistance") + " " + Read("Claim"), "1200 0.25 수집 보상");
     EXPECT_TRUE(Find("Claim").IsActive() && !Find("Critical").IsActive());

@@ -65,7 +65,8 @@ TEST_F(ItemPages, TheLevelUpAnimationCanBeSkippedAndNeedsAGain) {
     TapCard("LevelUpPage", 0);
     Play("tap Confirm\ntap 20 700\nwait 0.3\nexpect OK\nwait 3");
     const auto& bar = Get<UILevel>("LevelUpPage/Growth/Level");
-    EXPECT_EQ(std::pair(bar.level, bar.collectExp), std::pair(Owned("knight")[0]->Level(), Owned("knight")[0]->CollectExp()));
+    EXPECT_EQ(std::pair(bar.level, bar.collectExp),
+              std::pair(Owned("knight")[0]->Level(), Owned("knight")[0]->CollectExp()));
 }
 
 TEST_F(ItemPages, AnEvolutionNeedsItsMaterialsAndLeavesOnlyTheNextRecipe) {
@@ -74,11 +75,12 @@ TEST_F(ItemPages, AnEvolutionNeedsItsMaterialsAndLeavesOnlyTheNextRecipe) {
     const std::string id = Owned("iron_sword")[0]->id;
     for (int meal = 0; meal < 100 && !PlayerItem::FindData(id)->IsReachMaxLevel(); ++meal) {
         Grant("iron_sword");
-        const auto food = CachedItemsWhere([&](const PlayerItem& item) { return item.dataId == "iron_sword" && item.id != id; });
+        const auto food =
+            CachedItemsWhere([&](const PlayerItem& item) { return item.dataId == "iron_sword" && item.id != id; });
         GameInstance::GameService().LevelUpItem(id, {{food[0]->id, 1}}, [](const ItemResult& result) {
-GameInstance::OnGameServiceItemResult(result);
-PlayerCurrency::SetDataRange(result.updateCurrencies);
-});
+            GameInstance::OnGameServiceItemResult(result);
+            PlayerCurrency::SetDataRange(result.updateCurrencies);
+        });
     }
     const auto [material, needed] = PlayerItem::FindData(id)->EvolveMaterials().at(0);
     const std::string amount = "EvolvePage/Required/Content/" + material + "/Amount";
