@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/audio/mixer.h"
+#include "engine/platform/browser.h"
 #include "engine/platform/window.h"
 
 namespace quarn {
@@ -11,6 +12,7 @@ int Play(const Options& options) {
     Game game(options);
     Engine& engine = *game.engine;
     Window window({.title = "Quarn", .allowFullScreen = game.AllowsFullScreen()});
+    Browser::Current().isConnected = true;
     game.LoadFirstScene();
 
     const auto runFrame = [&] {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/product_catalog.h"
+#include "engine/platform/sandbox_ads.h"
 #include "engine/platform/sandbox_store.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_shadow.h"
@@ -45,6 +46,7 @@ void RegisterEngineTypes() {
     Register<BoxVolume>();
     Register<CapsuleVolume>();
     Register<SoundSource>();
+    Register<SandboxAds>();
 }
 
 }  // namespace quarn

@@ -41,7 +41,8 @@ TEST_F(Account, TheFormShowsRememberMeAsItWasLeft) {
             tap Play as Guest
             type Ada
             tap OK
-            until 5 Adventure)");
+            until 5 Got it
+            tap Got it)");
     EXPECT_EQ(GameInstance::GameService().GetPrefsLoginToken(), "");
 
     Play("tap AccountButton\ntap Log Out\nuntil 5 Tap to Start\ntap Tap to Start");
