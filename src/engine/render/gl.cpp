@@ -3,8 +3,21 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quarn::gl {
+
+void QuadIndices::Cover(std::size_t vertexCount) {
+    if (vertexCount <= covered)
+        return;
+    covered = 2 * vertexCount;
+    std::vector<GLuint> corners;
+    for (GLuint first = 0; first < covered; first += 4)
+        for (GLuint corner : {0, 1, 2, 2, 1, 3})
+            corners.push_back(first + corner);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, corners.size() * sizeof(GLuint), corners.data(), GL_STATIC_DRAW);
+}
 
 Program::Program(const char* vertexSource, const char* fragmentSource) : id(glCreateProgram()) {
     for (auto [stage, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <glm/ext/vector_int2.hpp>
 
 #include "engine/math.h"
@@ -28,6 +29,22 @@ using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 using Texture = Handle<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
+
+/// GL takes a place in a bound buffer in the guise of a pointer.
+inline const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+/// The indices that make two triangles of every four vertices, which come in the order of a Z.
+class QuadIndices {
+public:
+    /// Hands the bound vertex array enough of them.
+    void Cover(std::size_t vertexCount);
+
+private:
+    Buffer buffer;
+    std::size_t covered = 0;
+};
 
 class Program {
 public:

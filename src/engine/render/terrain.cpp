@@ -15,7 +15,7 @@ enum Purpose { ShiftX, ShiftZ, Bumps, Crags, Patches, Verges, Shade };
 
 /// Of a cell, by which a corner may leave the grid.
 constexpr float cornerShift = 0.28f;
-/// Of a cell, by which the edge of a path strays.
+/// Of a cell, by which the edge of a path or a band strays.
 constexpr float vergeWander = 0.22f;
 /// By this share a facet is lighter or darker than its neighbours.
 constexpr float shadeSpread = 0.03f;
@@ -162,10 +162,14 @@ float Terrain::HeightAt(Vec2 point) const {
     return Corner(home.x, home.y).y;
 }
 
+float Terrain::Wander(Vec2 point) const {
+    return Noise(point, 1.5f * cell, Verges) * vergeWander * cell;
+}
+
 float Terrain::DepthInPaint(const TerrainFeature& feature, Vec2 point) const {
     const float depth = feature.radius * (1 + feature.core) / 2 - feature.DistanceTo(point);
     // Far outside, the costly noise changes nothing that matters.
-    return depth < -2 * cell ? depth : depth + Noise(point, 1.5f * cell, Verges) * vergeWander * cell;
+    return depth < -2 * cell ? depth : depth + Wander(point);
 }
 
 bool Terrain::IsPainted(Vec2 point) const {
@@ -188,7 +192,7 @@ void Terrain::AddFacet(const Facet& facet, float shade, MeshBuilder& builder) co
         if (feature->color)
             add(CutOff(rest, [&](Vec3 point) { return DepthInPaint(*feature, Level(point)); }), *feature->color);
     for (auto band = bands.rbegin(); band != bands.rend(); ++band)
-        add(CutOff(rest, [&](Vec3 point) { return point.y - band->above; }), band->color);
+        add(CutOff(rest, [&](Vec3 point) { return point.y - band->above + Wander(Level(point)); }), band->color);
 
     const float patch = Noise(Level(facet[0] + facet[1] + facet[2]) / 3.0f, bumpWidth * 0.7f, Patches);
     add(rest, Mix(color, patchColor.value_or(color), patch * 0.5f + 0.5f));

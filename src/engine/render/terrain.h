@@ -70,6 +70,7 @@ private:
     Vec2 CellCount() const;
     float Chance(int column, int row, int purpose) const;
     float Noise(Vec2 point, float width, int purpose) const;
+    float Wander(Vec2 point) const;
     /// Positive within the paint of a feature, which reaches about as far as half its weight does.
     float DepthInPaint(const TerrainFeature& feature, Vec2 point) const;
     Vec3 Corner(int column, int row) const;

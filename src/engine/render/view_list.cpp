@@ -71,7 +71,7 @@ void AddParticle(const Particles& emitter, const Particle& particle, Vec3 right,
     const auto color = ToBytes({r * a, g * a, b * a, a * (1 - emitter.additive)});
     const Vec3 toEye = list.eye - particle.position;
     const Vec3 center = particle.position + toEye * (emitter.nearer / std::max(glm::length(toEye), 1.0f));
-    for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+    for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)})
         list.particles.push_back(
             {center + along * corner.x + across * corner.y, ParticleAtlas::PointOf(emitter.look, corner), color});
 }

@@ -81,14 +81,10 @@ flat in vec4 color;
 out vec4 pixel;
 void main() { pixel = color * texture(atlas, at).r; })";
 
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 template <class Vertex>
 void Attribute(GLuint place, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(place);
-    glVertexAttribPointer(place, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+    glVertexAttribPointer(place, count, type, type != GL_FLOAT, sizeof(Vertex), gl::Offset(offset));
 }
 
 template <class Entry>
@@ -126,7 +122,7 @@ public:
         glUniformMatrix3fv(normalToWorld, 1, false, &normalTurn[0][0]);
         glFrontFace(glm::determinant(turn) > 0 ? GL_CCW : GL_CW);
         glBindVertexArray(copies.try_emplace(draw.mesh, *draw.mesh).first->second.layout);
-        glDrawElements(GL_TRIANGLES, endIndex - firstIndex, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, endIndex - firstIndex, GL_UNSIGNED_INT, gl::Offset(firstIndex * sizeof(GLuint)));
     }
 
     void ForgetDeadMeshes() {
@@ -215,28 +211,17 @@ public:
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlas);
         glBindVertexArray(layout);
-        MakeRoomFor(view.particles.size());
+        indices.Cover(view.particles.size());
         Upload(GL_ARRAY_BUFFER, vertices, view.particles, GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, view.particles.size() / 4 * 6, GL_UNSIGNED_INT, nullptr);
     }
 
 private:
-    void MakeRoomFor(std::size_t vertexCount) {
-        if (vertexCount <= indexedVertices)
-            return;
-        indexedVertices = 2 * vertexCount;
-        std::vector<GLuint> corners;
-        for (GLuint first = 0; first < indexedVertices; first += 4)
-            corners.insert(corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        Upload(GL_ELEMENT_ARRAY_BUFFER, indices, corners);
-    }
-
     gl::Program program{particleVertexShader, particleFragmentShader};
     gl::Texture atlas;
     gl::VertexArray layout;
     gl::Buffer vertices;
-    gl::Buffer indices;
-    std::size_t indexedVertices = 0;
+    gl::QuadIndices indices;
 };
 
 /// Hands a box of screen pixels to `glViewport` or `glScissor`, which count from the bottom.

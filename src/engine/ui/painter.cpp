@@ -44,10 +44,6 @@ public:
     }
 };
 
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
 }  // namespace
 
 struct Painter::Device {
@@ -62,8 +58,7 @@ struct Painter::Device {
     Sampler smooth{GL_LINEAR};
     gl::VertexArray layout;
     gl::Buffer vertices;
-    gl::Buffer indices;
-    std::size_t indexedVertices = 0;
+    gl::QuadIndices indices;
     QuadList quads;
 };
 
@@ -72,15 +67,7 @@ void Painter::Device::Upload() {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(QuadList::Vertex), all.data(), GL_STREAM_DRAW);
-    if (all.size() <= indexedVertices)
-        return;
-
-    indexedVertices = 2 * all.size();
-    std::vector<GLuint> corners;
-    for (GLuint first = 0; first < indexedVertices; first += 4)
-        for (GLuint corner : {0, 1, 2, 2, 1, 3})
-            corners.push_back(first + corner);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, corners.size() * sizeof(GLuint), corners.data(), GL_STATIC_DRAW);
+    indices.Cover(all.size());
 }
 
 void Painter::Device::Begin() const {
@@ -109,7 +96,7 @@ void Painter::Device::Draw(const QuadList::Run& run) const {
         glBindTexture(GL_TEXTURE_2D, brush.texture);
         glBindSampler(0, brush.smooth ? smooth : exact);
     }
-    glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT, Offset(run.firstQuad * 6 * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT, gl::Offset(run.firstQuad * 6 * sizeof(GLuint)));
 }
 
 void Painter::Device::End() const {
@@ -123,10 +110,9 @@ Painter::Painter() : device(std::make_unique<Device>()) {
     using Vertex = QuadList::Vertex;
     glBindVertexArray(device->layout);
     glBindBuffer(GL_ARRAY_BUFFER, device->vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->indices);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, coordinates)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), Offset(offsetof(Vertex, color)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), gl::Offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), gl::Offset(offsetof(Vertex, coordinates)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), gl::Offset(offsetof(Vertex, color)));
     for (GLuint attribute : {0, 1, 2})
         glEnableVertexAttribArray(attribute);
     glBindVertexArray(0);

@@ -42,6 +42,16 @@ TEST_F(PictureTest, ShowsTheNearestSolidTheRightWayUpAtEveryQualityAndSize) {
         }
 }
 
+TEST_F(PictureTest, AParticlePaintsOverOrAddsToWhatIsBehindIt) {
+    for (auto [additive, color] : {std::pair{0, "#FF0000"}, {1, "#FF0080"}}) {
+        Show(fmt::format(
+            R"(<object><Particles burst="1" look="puff" size="2" color="#FF0000" additive="{}"/></object>)", additive));
+        for (auto [x, y] : {std::pair{600, 360}, {680, 360}, {640, 320}, {640, 400}})
+            EXPECT_EQ(ColorAt(x, y), color) << x << " " << y;
+        EXPECT_EQ(ColorAt(550, 270), "#000080");
+    }
+}
+
 TEST_F(PictureTest, AModelViewLiesBetweenItsPanelsAndOnlyItsCameraSeesItsModel) {
     Show(R"(<object><Canvas/>
               <object anchor="top-left" size="200">
