@@ -29,6 +29,7 @@ class Cards : public EngineTest {
 protected:
     Cards() {
         RegisterAllTypes();
+        engine->content.LoadDefinitions({"definitions/clips/interface"});
         Define(R"(
             <ItemTier name="tin" maxLevel="3" expTable="10" sellPriceTable="1500"/>
             <CharacterItem name="squire" title="Squire" itemTier="tin" category="Fire" codexRewerdValue="25">
