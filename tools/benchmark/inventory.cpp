@@ -21,7 +21,8 @@ public:
         player.Until(5, "Enter your name");
         player.Type("Ada");
         player.Tap("OK");
-        player.Until(5, "Adventure");
+        player.Until(5, "Got it");
+        player.Tap("Got it");
 
         const auto& kinds = Database().startCharacters;
         for (int i = 0; i < heroes; ++i) {
