@@ -10,9 +10,8 @@ namespace quarn {
 
 namespace {
 
-/// Clearing a large page would hold up the first frame by tens of milliseconds.
-constexpr int firstPageSize = 1024;
-constexpr int laterPageSize = 2048;
+/// A larger page would hold up a frame by tens of milliseconds, and mostly lie empty.
+constexpr int pageSize = 1024;
 /// A larger bitmap gets a texture of its own.
 constexpr int largestShared = 512;
 
@@ -49,7 +48,7 @@ const Patch& Atlas::Get(const PictureRequest& request) {
 void Atlas::Tidy() {
     // Far more than one screen needs, or it would be made again every frame.
     const Vec2 screen = Display::Current().Size();
-    if (texelCount > 3.0 * laterPageSize * laterPageSize + 12.0 * screen.x * screen.y)
+    if (texelCount > 4.0 * pageSize * pageSize + 4.0 * screen.x * screen.y)
         *this = Atlas();
 }
 
@@ -96,7 +95,6 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     if (shelf == shelves.end()) {
         int top = shelves.empty() ? pageSize : shelves.back().top + shelves.back().height;
         if (top + height > pageSize) {
-            pageSize = page ? laterPageSize : firstPageSize;
             page = AddTexture(glm::ivec2(pageSize));
             shelves.clear();
             top = 0;

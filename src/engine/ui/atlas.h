@@ -47,7 +47,6 @@ private:
 
     std::list<gl::Texture> textures;
     GLuint page = 0;
-    int pageSize = 0;
     std::vector<Shelf> shelves;
     std::size_t texelCount = 0;
     std::map<GlyphRequest, Patch> glyphs;
