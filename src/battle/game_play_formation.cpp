@@ -13,6 +13,7 @@ void GamePlayFormation::Describe(Schema<GamePlayFormation>& schema) {
     schema.Base<BaseGamePlayFormation>();
     schema.Field("foeFormation", &GamePlayFormation::foeFormation);
     schema.Field("isPlayerFormation", &GamePlayFormation::isPlayerFormation);
+    schema.Field("stanceTurn", &GamePlayFormation::stanceTurn);
 }
 
 void GamePlayFormation::PlaceParty() {

@@ -14,6 +14,8 @@ public:
     // The battle manager sets these two.
     Ref<GamePlayFormation> foeFormation;
     bool isPlayerFormation = false;
+    /// Degrees by which its combatants turn from their foes while they stand, so that the camera sees their faces.
+    float stanceTurn = 0;
 
     static void Describe(Schema<GamePlayFormation>& schema);
 

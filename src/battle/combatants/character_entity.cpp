@@ -76,9 +76,10 @@ void CharacterEntity::SetFormation(BaseGamePlayFormation* side, int slot, Object
         return;
     BaseCharacterEntity::SetFormation(side, slot, slotObject);
 
-    if (!CastedFormation() || !CastedFormation()->HeadingToFoe())
+    const auto heading = CastedFormation() ? CastedFormation()->HeadingToFoe() : std::nullopt;
+    if (!heading)
         return;
-    TurnToEnemyFormation();
+    Self().SetRotation(*heading);
     if (const GamePlayManager* manager = GamePlayManager::Current())
         Self().SetPosition(Self().Position() - Self().Forward() * manager->spawnOffset);
 }
@@ -205,7 +206,7 @@ void CharacterEntity::OnTouching(Volume& other) {
 
 void CharacterEntity::TurnToEnemyFormation() {
     if (const auto heading = CastedFormation() ? CastedFormation()->HeadingToFoe() : std::nullopt)
-        Self().SetRotation(*heading);
+        Self().SetRotation(*heading * FromEulerDegrees({0, CastedFormation()->stanceTurn, 0}));
 }
 
 }  // namespace quarn
