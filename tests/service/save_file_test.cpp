@@ -1,6 +1,5 @@
 // The file itself: what it keeps, and what a kill, a full disk, damage or an older version does to it.
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,26 +9,12 @@
 #include "core/settings/game_manager.h"
 #include "service/local_back_end.h"
 #include "service/sql_store/sqlite_file.h"
+#include "support/full_disk.h"
 
 namespace quarn {
 namespace {
 
 using testing::HasSubstr;
-
-/// While it lives the process cannot write past this offset of any file.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before;
-};
 
 /// Makes the process die by SIGKILL in place of one of SQLite's coming writes.
 void DieAtWrite(int number) {
