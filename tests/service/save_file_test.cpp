@@ -73,14 +73,16 @@ TEST_P(LocalBackEnd, FindsEachOperationWholeOrAbsentAfterAKill) {
     for (int write = 1;; write += 3) {
         SCOPED_TRACE(testing::Message() << "killed at write " << write);
         engine.reset();  // A connection must not cross a fork.
-        const pid_t child = fork();
-        if (child == 0) {
+        const auto playUntilKilled = [&]() noexcept {
             Reopen();
             DieAtWrite(write);
             service->OpenLootBox("box", 1);
             service->GuestLogin("device " + std::to_string(write));
             _exit(0);
-        }
+        };
+        const pid_t child = fork();
+        if (child == 0)
+            playUntilKilled();
         int status = 0;
         waitpid(child, &status, 0);
 
