@@ -2,29 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
 namespace quarn {
 namespace {
 
 int faultsAreExpected = 0;
 
-std::string MakeTempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quarn-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
-
 }  // namespace
-
-TempFolder::TempFolder() : path(MakeTempFolder()) {}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 LogRecorder::LogRecorder(LogLevel lowest) {
     Log::Written().Add(this, [this, lowest](LogLevel level, std::string_view text) {

@@ -10,17 +10,9 @@
 
 #include "engine/engine.h"
 #include "engine/platform/log.h"
+#include "harness/temp_folder.h"
 
 namespace quarn {
-
-/// An empty folder, removed with its holder.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-
-    const std::string path;
-};
 
 /// Collects the log for as long as it lives.
 class LogRecorder : public Tracked {

@@ -2,37 +2,24 @@
 // restarts. Delays and failures are set on `peer`; the friends and the service's save are in `remote`.
 #pragma once
 
-#include <deque>
-#include <future>
-#include <mutex>
-
+#include "peer/game_peer.h"
 #include "support/game/game_test.h"
-#include "support/game/peer_service.h"
 
 namespace quarn {
 
 class WebGameTest : public GameTest {
 protected:
-    WebGameTest();
-    ~WebGameTest() override;
+    WebGameTest() { SetOptions("--backend web --service-url " + peer.Url()); }
+    ~WebGameTest() override { player.reset(); }
 
-    void Start() override;
+    void Start() override {
+        GameTest::Start();
+        gamePeer.ServeFromFrames();
+    }
 
-private:
-    struct Waiter;
-
-    /// The server's threads leave their requests here, and the game's frames serve them.
-    PeerAnswer Enqueue(const PeerRequest& request);
-    void ServeQueued();
-
-    std::mutex mutex;
-    std::deque<std::pair<PeerRequest, std::promise<PeerAnswer>>> queue;
-    bool isOver = false;
-    TempFolder remoteFolder;
-
-protected:
-    PeerService remote{remoteFolder.path};
-    LoopbackPeer peer{[this](const PeerRequest& request) { return Enqueue(request); }};
+    GamePeer gamePeer;
+    PeerService& remote = gamePeer.service;
+    LoopbackPeer& peer = gamePeer.server;
 };
 
 }  // namespace quarn

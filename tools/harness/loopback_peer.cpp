@@ -1,4 +1,4 @@
-#include "support/loopback_peer.h"
+#include "harness/loopback_peer.h"
 
 #include <httplib.h>
 

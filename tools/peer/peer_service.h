@@ -5,7 +5,7 @@
 #include <set>
 
 #include "service/local/local_game_service.h"
-#include "support/loopback_peer.h"
+#include "harness/loopback_peer.h"
 
 namespace quarn {
 

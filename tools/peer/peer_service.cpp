@@ -1,4 +1,4 @@
-#include "support/game/peer_service.h"
+#include "peer/peer_service.h"
 
 #include <nlohmann/json.hpp>
 
