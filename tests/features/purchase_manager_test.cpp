@@ -1,7 +1,7 @@
 #include "core/records/records.h"
 #include "features/purchases/iap_manager.h"
+#include "harness/full_disk.h"
 #include "instance/game_instance.h"
-#include "support/full_disk.h"
 #include "support/game/web_game_test.h"
 
 namespace quarn {

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "core/settings/game_manager.h"
+#include "harness/full_disk.h"
 #include "service/local_back_end.h"
 #include "service/sql_store/sqlite_file.h"
-#include "support/full_disk.h"
 
 namespace quarn {
 namespace {
@@ -121,6 +121,35 @@ TEST_P(LocalBackEnd, ChangesNothingOnAFullDiskAndGoesOnAfterwards) {
     Reopen();
     EXPECT_EQ(Balance("GOLD"), 900);
     EXPECT_EQ(Balance("GEM"), 10);
+}
+
+TEST_P(LocalBackEnd, ChargesNothingForResearchMaterialThatCannotBeStored) {
+    const std::string blocked = dataFolder.path + "/preferences.json.new";
+    std::filesystem::create_directory(blocked);
+    EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).error, Code::UNKNOW);
+    EXPECT_EQ(Balance("GOLD"), 1000);
+    EXPECT_EQ(GameManager::ResearchGold(), 0);
+
+    std::filesystem::remove(blocked);
+    {
+        // Room for the preferences, and none for the save.
+        const FullDisk full(2000);
+        EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).error, Code::UNKNOW);
+    }
+    Reopen();
+    EXPECT_EQ(GameManager::ResearchGold(), 0);
+}
+
+TEST_P(LocalBackEnd, AnswersACallWhoseRuleThrowsAndKeepsNothingOfIt) {
+    // Without definitions a new player's start goods cannot be looked up.
+    Restart();
+    LoadScene(std::string("<object name='Service'>") + Either("<SQLiteGameService/>", "<DocumentDbGameService/>") +
+              "</object>");
+    service = &Get<Service>("Service");
+    const ExpectedFaults faults;
+    EXPECT_EQ(Ask(&Service::GuestLogin, "another device").error, Code::UNKNOW);
+    EXPECT_EQ(faults.lines.size(), 1u);
+    EXPECT_EQ(Store().FindAll<PlayerAuth>({}).size(), 1u);
 }
 
 TEST_P(LocalBackEnd, ReportsADamagedFileAndLeavesItAlone) {

@@ -1,7 +1,7 @@
 // The web back-end against a real server: what goes out, what is made of the answers, and what goes wrong.
 #include "engine/platform/http.h"
-#include "service/service_test.h"
 #include "harness/loopback_peer.h"
+#include "service/service_test.h"
 
 namespace quarn {
 namespace {

@@ -136,7 +136,8 @@ void MutateRow(const std::string& path, Dice& dice) {
     if (rows.empty())
         return;
     // The first rows are the party and the pools that every screen shows.
-    const std::string where = " WHERE rowid=" + rows[dice.Below(dice.OneIn(2) ? std::min(rows.size(), 5UL) : rows.size())];
+    const std::string where =
+        " WHERE rowid=" + rows[dice.Below(dice.OneIn(2) ? std::min(rows.size(), 5UL) : rows.size())];
     if (dice.OneIn(6))
         return file.ExecuteNonQuery("DELETE FROM " + table + where);
 

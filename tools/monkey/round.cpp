@@ -113,7 +113,8 @@ void Round::DamageSave(const std::string& path) {
 std::string Round::DamageContent() {
     // A folder of links, of which one gives way to a damaged file.
     const std::string copy = folder.path + "/content";
-    const fs::path original = fs::absolute(options.contentFolder.empty() ? ShippedContentFolder() : options.contentFolder);
+    const fs::path original =
+        fs::absolute(options.contentFolder.empty() ? ShippedContentFolder() : options.contentFolder);
     fs::create_directory(copy);
     for (const auto& entry : fs::recursive_directory_iterator(original)) {
         const fs::path link = copy / entry.path().lexically_relative(original);

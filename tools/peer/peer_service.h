@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "service/local/local_game_service.h"
 #include "harness/loopback_peer.h"
+#include "service/local/local_game_service.h"
 
 namespace quarn {
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/scene/fault.h"
 
 namespace quarn {
 
@@ -86,8 +88,15 @@ void Preferences::DeleteKey(std::string_view key) {
     }
 }
 
+bool Preferences::SaveTogether(const std::function<void()>& change) {
+    const bool wasGathering = std::exchange(isGathering, true);
+    Guarded("a change of the preferences", change);
+    isGathering = wasGathering;
+    return Save();
+}
+
 bool Preferences::Save() {
-    if (!changed)
+    if (!changed || isGathering)
         return true;
     auto document = nlohmann::json::object();
     for (const auto& entry : values)

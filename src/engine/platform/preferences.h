@@ -1,6 +1,7 @@
 // The key-value settings store: one private file, replaced whole so that a kill or a full disk cannot tear it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
 
     /// Costs nothing when nothing has changed. A failure is logged, leaves the old file whole and answers false.
     bool Save();
+    /// Saves what `change` sets in one write, however often it calls `Save` itself: a kill keeps all of it or none.
+    bool SaveTogether(const std::function<void()>& change);
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -38,6 +41,7 @@ private:
     std::string path;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    bool isGathering = false;
 };
 
 }  // namespace quarn

@@ -88,9 +88,11 @@ void Research::Step() {
 
     const int drawn = DrawStat();
     const auto stat = ResearchStat(drawn);
-    GameManager::SetResearch(*race, stat, GameManager::Research(*race, stat) + percentPerStep);
-    GameManager::SetResearchGold(static_cast<int>(GameManager::ResearchGold() - cost));
-    GameManager::SetResearchLv(*race, GameManager::ResearchLv(*race) + 1);
+    Prefs().SaveTogether([&] {
+        GameManager::SetResearch(*race, stat, GameManager::Research(*race, stat) + percentPerStep);
+        GameManager::SetResearchGold(static_cast<int>(GameManager::ResearchGold() - cost));
+        GameManager::SetResearchLv(*race, GameManager::ResearchLv(*race) + 1);
+    });
 
     Say(statRows[drawn].message);
     audio->Play();

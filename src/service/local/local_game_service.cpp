@@ -5,6 +5,7 @@
 #include "engine/content/schema.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/fault.h"
 
 namespace quarn {
 namespace {
@@ -56,16 +57,21 @@ RecordStore& LocalGameService::Store() {
 }
 
 bool LocalGameService::Transact(const std::function<void()>& work) {
-    afterCommit.clear();
+    bool isCommitted = false;
     try {
         Store().InTransaction(work);
+        isCommitted = true;
     } catch (const StoreError& error) {
         Log::Error(std::string("The saved game failed, and nothing was changed: ") + error.what());
-        return false;
+    } catch (...) {
+        // The call must still be answered, or the loading overlay would stay.
+        ReportFault("a rule");
     }
-    for (const auto& change : std::exchange(afterCommit, {}))
-        change();
-    return true;
+
+    const auto changes = std::exchange(afterCommit, {}), undoings = std::exchange(afterFailure, {});
+    for (const auto& change : isCommitted ? changes : undoings)
+        Guarded("a rule", change);
+    return isCommitted;
 }
 
 std::shared_ptr<Player> LocalGameService::GetPlayerByLoginToken(const Credentials& login) {

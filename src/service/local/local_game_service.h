@@ -116,7 +116,7 @@ protected:
 private:
     // The frame of every operation.
     void Open();
-    /// Commits `work` and then runs what it has put into `afterCommit`. False, with a log line, when the store failed.
+    /// Commits `work` and then runs what it has put into `afterCommit`. False, with a log line, when it has failed.
     bool Transact(const std::function<void()>& work);
     std::shared_ptr<Player> GetPlayerByLoginToken(const Credentials& login);
 
@@ -172,6 +172,7 @@ private:
 
     // shop.cpp
     void GiveBoxStamina(const Player& player, const LootBox& box, ItemResult& result);
+    void GiveResearchMaterial(int amount);
     void DoOpenIAPPackage(const Credentials& login, const std::string& iapPackageDataId,
                           const OnFinish<ItemResult>& onFinish);
     void MarkClaimed(const std::string& settingsKey);
@@ -184,6 +185,8 @@ private:
     std::string saveProblem;
     /// Changes to the caches and the settings, which wait until the save has taken the operation.
     std::vector<std::function<void()>> afterCommit;
+    /// Takes back what could not wait.
+    std::vector<std::function<void()>> afterFailure;
 };
 
 }  // namespace quarn

@@ -34,11 +34,11 @@ void LocalGameService::DoOpenLootBox(const Credentials& login, const std::string
             MarkClaimed(box->massageStr);
         GiveBoxStamina(player, *box, result);
         result.isResearch = box->Research > 0;
-        afterCommit.push_back(
-            [box] { GameManager::SetResearchGold(SaturatingAdd(GameManager::ResearchGold(), box->Research)); });
         for (int draw = 0; draw < pack.openAmount; ++draw)
             if (const LootBoxReward* reward = box->RandomReward())
                 inventory.Give(reward->rewardItem, result);
+        if (box->Research != 0)
+            GiveResearchMaterial(box->Research);
         return result;
     });
 }
@@ -53,6 +53,16 @@ void LocalGameService::GiveBoxStamina(const Player& player, const LootBox& box, 
         result.stamina = stamina;
     else
         afterCommit.push_back([stamina] { PlayerStamina::SetData(stamina); });
+}
+
+// The material lives in the settings, which cannot join the transaction. It is stored before the price is, so that a
+// kill or a full disk between the two never leaves a player who has paid without it.
+void LocalGameService::GiveResearchMaterial(int amount) {
+    const int before = GameManager::ResearchGold();
+    afterFailure.push_back([before] { GameManager::SetResearchGold(before); });
+    GameManager::SetResearchGold(SaturatingAdd(before, amount));
+    if (!Prefs().Save())
+        throw StoreError("the research material cannot be stored");
 }
 
 // Offline there is nobody to show a receipt to.
