@@ -38,7 +38,7 @@ public:
     void OnFrame() override;
 
     /// Why the saved game cannot be used, as a text for the player; empty when all is well. While there is such a
-    /// problem every call answers "ERROR_UNKNOW" and the file is left alone.
+    /// problem every call that needs the file answers "ERROR_UNKNOW", and the file is left alone.
     virtual std::string SaveProblem() { return {}; }
 
     // The clock, in seconds since 1970-01-01 UTC.
@@ -149,7 +149,16 @@ protected:
         std::string loginToken;
     };
 
-    static Credentials CurrentCredentials();
+    void HandleServiceCall() { onServiceStart.Raise(); }
+    /// The finish event comes first, so the loading overlay has gone when a callback opens a dialog.
+    template <class Result>
+    void HandleResult(const Result& result, const OnSuccess<Result>& onSuccess, const OnError& onError) {
+        onServiceFinish.Raise();
+        if (result.Success() && onSuccess)
+            onSuccess(result);
+        else if (!result.Success() && onError)
+            onError(result.error);
+    }
 
     virtual void DoGetServiceTime(OnFinish<ServiceTimeResult> onFinish) = 0;
 
@@ -231,11 +240,10 @@ protected:
                                 OnFinish<GameServiceResult> onFinish) = 0;
 
 private:
+    static Credentials CurrentCredentials();
     /// Logs the call, raises the start event, and answers the callback with which the back-end ends the call.
     template <class Result>
-    OnFinish<Result> HandleServiceCall(const char* label, OnSuccess<Result> onSuccess, OnError onError);
-    template <class Result>
-    void HandleResult(const Result& result, const OnSuccess<Result>& onSuccess, const OnError& onError);
+    OnFinish<Result> BeginCall(const char* label, OnSuccess<Result> onSuccess, OnError onError);
 
     std::int64_t serviceTimeOffset = 0;
     float updateTimeCounter = 0;

@@ -130,42 +130,20 @@ struct RecordFields<PlayerBattle> {
     };
 };
 
+template <>
+struct RecordFields<PlayerPair> {
+    static constexpr const char* kind = "playerPair";
+    static constexpr std::tuple fields{
+        NamedField{"playerId", &PlayerPair::playerId},
+        NamedField{"pairPlayerId", &PlayerPair::pairPlayerId},
+    };
+};
+
 /// Calls `visit(name, value)` for each field of the record, in the order of its columns.
 template <class Record, class Visit>
 void ForEachField(Record& record, Visit visit) {
     std::apply([&](auto... field) { (visit(field.name, record.*field.member), ...); },
                RecordFields<std::remove_const_t<Record>>::fields);
-}
-
-/// The same for a result, without its `error`. These are the keys of all answers; a result has some of them.
-template <class Result, class Visit>
-void ForEachResultField([[maybe_unused]] Result& result, [[maybe_unused]] Visit visit) {
-#define KEY(name)                            \
-    if constexpr (requires { result.name; }) \
-    visit(#name, result.name)
-
-    KEY(list);
-    KEY(serviceTime);
-    KEY(player);
-    KEY(stamina);
-    KEY(session);
-    KEY(opponentCharacters);
-    KEY(clearStage);
-    KEY(rating);
-    KEY(updateScore);
-    KEY(rewardPlayerExp);
-    KEY(rewardCharacterExp);
-    KEY(rewardSoftCurrency);
-    KEY(rewardHardCurrency);
-    KEY(rewardItems);
-    KEY(updateCurrencies);
-    KEY(createItems);
-    KEY(updateItems);
-    KEY(deleteItemIds);
-    KEY(isResearch);
-    KEY(isStamina);
-    KEY(isMassage);
-#undef KEY
 }
 
 }  // namespace quarn

@@ -24,6 +24,22 @@ TEST_P(LocalBackEnd, LogsRaisesItsEventsAndAnswersBeforeACallReturns) {
                                        "Call Service: StartStage", "start", "finish"));
 }
 
+TEST_P(LocalBackEnd, LogsSomeCallsUnderAnotherName) {
+    const LogRecorder log;
+    service->GetArenaOpponentList();
+    service->FriendRequest("t");
+    service->FriendAccept("t");
+    service->FriendDecline("t");
+    service->FriendDelete("t");
+    service->OpenIapPackage_iOS("p", "r");
+    service->OpenIapPackage_Android("p", "d", "s");
+
+    EXPECT_THAT(log.lines, ElementsAre("Call Service: FindUser", "Call Service: SendFriendRequest",
+                                       "Call Service: SendFriendAccept", "Call Service: SendFriendDecline",
+                                       "Call Service: SendFriendDelete", "Call Service: OpenIAPPackage_iOS",
+                                       "Call Service: DoOpenIAPPackage_Android"));
+}
+
 TEST_P(LocalBackEnd, GivesANewPlayerTheStartingGoods) {
     Rules().startCharacters.insert(Rules().startCharacters.begin() + 1, nullptr);
     Enter(Ask(&Service::Register, "kim", "secret"));

@@ -30,9 +30,9 @@ TEST_P(LocalBackEnd, FillsStacksBeforeItMakesNewOnes) {
 
     Inventory inventory(Store(), Player::CurrentPlayerId());
     Inventory::Plan plan, tooMuch;
-    const auto isFull = [](const PlayerItem& stack) { return stack.amount == 99; };
-    EXPECT_FALSE(inventory.UseItems("potion", 199, isFull, tooMuch));
-    ASSERT_TRUE(inventory.UseItems("potion", 100, isFull, plan));
+    EXPECT_FALSE(inventory.UseItems("potion", 291, tooMuch, {}));
+    EXPECT_FALSE(inventory.UseItems("knight", 1, tooMuch, {.conditionCanSell = true}));
+    ASSERT_TRUE(inventory.UseItems("potion", 100, plan, {.conditionCanSell = true}));
     InventoryChanges changes;
     inventory.Store(plan, changes);
     EXPECT_THAT(amounts(), ElementsAre(98, 92));

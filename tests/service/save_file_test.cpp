@@ -266,6 +266,13 @@ TEST(DbRowsReader, IsStrictAboutTextsAndLenientAboutNumbers) {
     EXPECT_THROW(rows.GetString("big"), StoreError);
     EXPECT_THROW(rows.GetString("none"), StoreError);
     EXPECT_THROW(file.ExecuteReader("SELECT 1 AS a, 2 AS a"), StoreError);
+
+    rows = file.ExecuteReader("SELECT '가', datetime(86401, 'unixepoch')");
+    ASSERT_TRUE(rows.Read());
+    EXPECT_EQ(rows.GetChar(0), u'가');
+    EXPECT_EQ(rows.GetDateTime(1), 86401);
+    EXPECT_THROW(rows.GetChar(1), StoreError);
+    EXPECT_THROW(rows.GetDateTime(0), StoreError);
 }
 
 }  // namespace

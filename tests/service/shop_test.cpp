@@ -69,8 +69,7 @@ TEST_P(LocalBackEnd, PaysAReachedAchievementOnce) {
 TEST_F(ServiceTest, WorksOutAchievementProgress) {
     StartService("<SQLiteGameService/>");
     using Helpers = OfflineAchievementHelpers;
-    const auto records =
-        Helpers::UpdateCountingProgress("p", {}, AchievementType::CountWinStage).createPlayerAchievements;
+    const auto records = Helpers::UpdateCountWinStage("p", {}).createPlayerAchievements;
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(Helpers::UpdateCountingProgress("p", records, AchievementType::CountWinStage).updatePlayerAchievements,
               records);

@@ -5,6 +5,7 @@
 #include "core/definitions/game_database.h"
 #include "service/record_fields.h"
 #include "service/sql_store/sql_store.h"
+#include "service/web_client/result_fields.h"
 
 namespace quarn {
 namespace {

@@ -2,85 +2,121 @@
 
 #include <algorithm>
 
-#include "service/document_store/document.h"
+#include "service/document_store/db_document.h"
+#include "service/document_store/document_json.h"
 #include "service/document_store/loose_text.h"
+#include "service/record_fields.h"
 
 namespace quarn {
 namespace {
 
-std::string ComparedForm(const StoredValue& value) {
-    return ComparedText(std::get<std::string>(value));
+void CreateAndCheckCollection(SqliteFile& file, const std::string& name) {
+    file.ExecuteNonQuery("CREATE TABLE IF NOT EXISTS " + name +
+                         " (key TEXT NOT NULL PRIMARY KEY, owner TEXT NOT NULL, document TEXT NOT NULL)");
+    for (const char* column : {"key", "owner", "document"})
+        if (!file.IsColumnExist(name, column))
+            throw StoreError(name + " is not a collection", true);
+    if (file.ExecuteScalar("SELECT COUNT(*) FROM " + name + " WHERE NOT json_valid(document)") !=
+        DbValue(std::int64_t{0}))
+        throw StoreError("a document of " + name + " cannot be read", true);
 }
 
-/// The values of the columns `key`, `owner` and `document`. A player has no owner.
-SqliteFile::Parameters Columns(const RecordKind& kind, const std::vector<StoredValue>& row) {
-    const bool hasOwner = kind.fields[1].name == "playerId";
-    return {ComparedForm(row[0]), hasOwner ? ComparedForm(row[1]) : "", WriteDocument(kind, row)};
-}
+/// The database tests keys, owners and numbers. Only the other texts need the document decoded.
+struct Query {
+    Query(const std::string& collection, const Conditions& conditions, Pick pick)
+        : sql("SELECT document FROM " + collection + " WHERE 1") {
+        for (const auto& [field, value] : conditions) {
+            const auto* text = std::get_if<std::string>(&value);
+            if (!text) {
+                sql += " AND json_extract(document, '$." + DocumentFieldName(field) + "')=?";
+                values.push_back(value);
+            } else if (field == "id" || field == "playerId") {
+                sql += field == "id" ? " AND key=?" : " AND owner=?";
+                values.push_back(ComparedText(*text));
+            } else {
+                texts.emplace_back(field, ComparedText(*text));
+            }
+        }
+        sql += SqlOrder(pick);
+    }
+
+    template <class Record>
+    bool MatchesTexts(const Record& record) const {
+        return std::ranges::all_of(texts, [&](const auto& wanted) {
+            bool isEqual = false;
+            ForEachField(record, [&]<class V>(const char* name, const V& value) {
+                if constexpr (std::is_same_v<V, std::string>)
+                    isEqual = isEqual || (wanted.first == name && wanted.second == ComparedText(value));
+            });
+            return isEqual;
+        });
+    }
+
+    std::string sql;
+    SqliteFile::Parameters values;
+    std::vector<std::pair<std::string_view, std::string>> texts;
+};
+
+template <class Document, class Record = typename Document::Record>
+class Collection final : public RecordSet<Record> {
+public:
+    explicit Collection(SqliteFile& file) : file(file) { CreateAndCheckCollection(file, name); }
+
+    std::vector<std::shared_ptr<Record>> Find(const Conditions& conditions, Pick pick) override {
+        return Document::CloneList(FindDocuments(conditions, pick));
+    }
+
+    void Insert(const Record& record) override { file.ExecuteNonQuery(insert, Columns(Document(record))); }
+    void Update(const Record& record) override { file.ExecuteNonQuery(update, Columns(Document(record))); }
+
+    void Delete(const Conditions& conditions) override {
+        for (const Document& document : FindDocuments(conditions, Pick::All))
+            file.ExecuteNonQuery(remove, {ComparedText(document.Id())});
+    }
+
+private:
+    std::vector<Document> FindDocuments(const Conditions& conditions, Pick pick) {
+        const Query query(name, conditions, pick);
+        std::vector<Document> documents;
+        file.ForEachText(query.sql, query.values, [&](std::string_view json) {
+            if (Document document = Document::FromJson(json); query.MatchesTexts(document.Members()))
+                documents.push_back(std::move(document));
+            return pick == Pick::All || documents.empty();
+        });
+        return documents;
+    }
+
+    /// The values of `key`, `owner` and `document`. A player has no owner.
+    static SqliteFile::Parameters Columns(const Document& document) {
+        std::string owner;
+        if constexpr (requires { document.Members().playerId; })
+            owner = ComparedText(document.Members().playerId);
+        return {ComparedText(document.Id()), std::move(owner), document.ToJson()};
+    }
+
+    SqliteFile& file;
+    const std::string name = RecordFields<Record>::kind;
+    const std::string insert = "INSERT INTO " + name + " (key, owner, document) VALUES (?, ?, ?)";
+    const std::string update = "UPDATE " + name + " SET owner=?2, document=?3 WHERE key=?1";
+    const std::string remove = "DELETE FROM " + name + " WHERE key=?";
+};
 
 }  // namespace
 
-DocumentStore::DocumentStore(const std::string& path) : file(path) {
-    file.SetUp([this] {
-        for (const RecordKind* kind : AllRecordKinds())
-            SetUpCollection(*kind);
-    });
+template <class... Documents>
+void DocumentStore::OpenCollections() {
+    ((SetOf<typename Documents::Record>() = std::make_unique<Collection<Documents>>(file)), ...);
 }
 
-void DocumentStore::SetUpCollection(const RecordKind& kind) {
-    file.ExecuteNonQuery("CREATE TABLE IF NOT EXISTS " + kind.name +
-                         " (key TEXT NOT NULL PRIMARY KEY, owner TEXT NOT NULL, document TEXT NOT NULL)");
-    for (const char* column : {"key", "owner", "document"})
-        if (!file.IsColumnExist(kind.name, column))
-            throw StoreError(kind.name + " is not a collection", true);
-    if (file.ExecuteScalar("SELECT COUNT(*) FROM " + kind.name + " WHERE NOT json_valid(document)") !=
-        DbValue(std::int64_t{0}))
-        throw StoreError("a document of " + kind.name + " cannot be read", true);
+DocumentStore::DocumentStore(const std::string& path) : file(path) {
+    file.SetUp([this] {
+        OpenCollections<DbPlayer, DbPlayerItem, DbPlayerAchievement, DbPlayerAuth, DbPlayerCurrency, DbPlayerStamina,
+                        DbPlayerFormation, DbPlayerUnlockItem, DbPlayerClearStage, DbPlayerBattle>();
+    });
 }
 
 bool DocumentStore::SameText(const std::string& a, const std::string& b) const {
     return ComparedText(a) == ComparedText(b);
-}
-
-std::vector<RecordStore::Row> DocumentStore::SelectRows(const RecordKind& kind, const Conditions& conditions,
-                                                        Pick pick) {
-    // The database tests keys, owners and numbers. Only the other texts need the document decoded.
-    std::string sql = "SELECT document FROM " + kind.name + " WHERE 1";
-    SqliteFile::Parameters values;
-    std::vector<std::pair<std::size_t, std::string>> texts;
-    for (const auto& [field, value] : conditions) {
-        if (field == "id" || field == "playerId") {
-            sql += field == "id" ? " AND key=?" : " AND owner=?";
-            values.push_back(ComparedForm(value));
-        } else if (std::holds_alternative<std::int64_t>(value)) {
-            sql += " AND json_extract(document, '$." + DocumentFieldName(field) + "')=?";
-            values.push_back(value);
-        } else {
-            texts.emplace_back(kind.IndexOf(field), ComparedForm(value));
-        }
-    }
-
-    std::vector<Row> rows;
-    file.ForEachText(sql + SqlOrder(pick), values, [&](std::string_view document) {
-        Row row = ReadDocument(kind, document);
-        if (std::ranges::all_of(texts, [&](const auto& text) { return ComparedForm(row[text.first]) == text.second; }))
-            rows.push_back(std::move(row));
-        return pick == Pick::All || rows.empty();
-    });
-    return rows;
-}
-
-void DocumentStore::InsertRow(const RecordKind& kind, const Row& row) {
-    file.ExecuteNonQuery("INSERT INTO " + kind.name + " (key, owner, document) VALUES (?, ?, ?)", Columns(kind, row));
-}
-
-void DocumentStore::UpdateRow(const RecordKind& kind, const Row& row) {
-    file.ExecuteNonQuery("UPDATE " + kind.name + " SET owner=?2, document=?3 WHERE key=?1", Columns(kind, row));
-}
-
-void DocumentStore::DeleteRows(const RecordKind& kind, const Conditions& conditions) {
-    for (const Row& row : SelectRows(kind, conditions, Pick::All))
-        file.ExecuteNonQuery("DELETE FROM " + kind.name + " WHERE key=?", {ComparedForm(row[0])});
 }
 
 }  // namespace quarn

@@ -1,4 +1,4 @@
-// Player records as JSON documents in ten collections. Texts are stored trimmed and matched loosely (loose_text.h).
+// Player records as documents (db_document.h) in ten collections. Texts are matched loosely (loose_text.h).
 #pragma once
 
 #include "service/local/record_store.h"
@@ -16,12 +16,8 @@ public:
     bool SameText(const std::string& a, const std::string& b) const override;
 
 private:
-    std::vector<Row> SelectRows(const RecordKind& kind, const Conditions& conditions, Pick pick) override;
-    void InsertRow(const RecordKind& kind, const Row& row) override;
-    void UpdateRow(const RecordKind& kind, const Row& row) override;
-    void DeleteRows(const RecordKind& kind, const Conditions& conditions) override;
-
-    void SetUpCollection(const RecordKind& kind);
+    template <class... Documents>
+    void OpenCollections();
 
     SqliteFile file;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <utility>
 
 namespace quarn {
 namespace {
@@ -44,13 +45,11 @@ void Append(std::string& text, char32_t letter) {
 
 }  // namespace
 
-std::string StoredText(std::string_view text) {
+void TrimForStoring(std::string& text) {
     if (IsVisibleAscii(text))
-        return std::string(text);
-    std::string stored;
-    for (char32_t letter : TrimmedLetters(text))
-        Append(stored, letter);
-    return stored;
+        return;
+    for (char32_t letter : TrimmedLetters(std::exchange(text, {})))
+        Append(text, letter);
 }
 
 std::string ComparedText(std::string_view text) {

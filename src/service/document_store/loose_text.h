@@ -6,8 +6,8 @@
 
 namespace quarn {
 
-/// The text without the white space at its ends. A byte that is not UTF-8 becomes the replacement character.
-std::string StoredText(std::string_view text);
+/// Removes the white space at the ends. A byte that is not UTF-8 becomes the replacement character.
+void TrimForStoring(std::string& text);
 
 /// Texts match when these forms are equal: trimmed, in lower case and without accents.
 std::string ComparedText(std::string_view text);

@@ -1,5 +1,6 @@
 // Registering, logging in, the profile name, and what a new player starts with.
 #include "core/definitions/game_database.h"
+#include "core/stats/saturating.h"
 #include "engine/platform/platform.h"
 #include "service/local/inventory.h"
 #include "service/local/local_game_service.h"
@@ -14,6 +15,11 @@ std::string FirstFormation(EFormationType type) {
         if (formation.formationType == type)
             return formation.id;
     return {};
+}
+
+template <class... Records>
+void DeleteAllOf(RecordStore& store, const std::string& playerId) {
+    (store.Delete<Records>({{"playerId", playerId}}), ...);
 }
 
 }  // namespace
@@ -39,7 +45,11 @@ void LocalGameService::DoGuestLogin(const std::string& deviceId, OnFinish<Player
 
 void LocalGameService::DoValidateLoginToken(const Credentials& login, bool refreshToken,
                                             OnFinish<PlayerResult> onFinish) {
-    Answer(login, onFinish, [&](Player& player) { return Welcome(player, refreshToken); });
+    Answer(login, onFinish, [&](Player& player) {
+        if (refreshToken)
+            UpdatePlayerLoginToken(player);
+        return Welcome(player);
+    });
 }
 
 void LocalGameService::DoSetProfileName(const Credentials& login, const std::string& profileName,
@@ -60,10 +70,14 @@ std::shared_ptr<PlayerAuth> LocalGameService::FindCredential(const char* type, c
     return store->FindOne<PlayerAuth>({{"type", type}, {"username", username}});
 }
 
+bool LocalGameService::IsPlayerWithUsernameFound(const char* type, const std::string& username) {
+    return FindCredential(type, username) != nullptr;
+}
+
 PlayerResult LocalGameService::RegisterAs(const char* type, const std::string& username, const std::string& password) {
     if (username.empty() || password.empty())
         return Failure<PlayerResult>(GameServiceErrorCode::EMPTY_USERNAME_OR_PASSWORD);
-    if (FindCredential(type, username))
+    if (IsPlayerWithUsernameFound(type, username))
         return Failure<PlayerResult>(GameServiceErrorCode::EXISTED_USERNAME);
     return {.player = InsertNewPlayer(type, username, password)};
 }
@@ -74,12 +88,14 @@ PlayerResult LocalGameService::LoginAs(const char* type, const std::string& user
     const auto player = TryGetPlayer(type, username, password);
     if (!player)
         return Failure<PlayerResult>(GameServiceErrorCode::INVALID_USERNAME_OR_PASSWORD);
-    return Welcome(*player, true);
+    UpdatePlayerLoginToken(*player);
+    return Welcome(*player);
 }
 
 PlayerResult LocalGameService::RegisterOrLoginAs(const char* type, const std::string& username,
                                                  const std::string& password) {
-    return FindCredential(type, username) ? LoginAs(type, username, password) : RegisterAs(type, username, password);
+    return IsPlayerWithUsernameFound(type, username) ? LoginAs(type, username, password)
+                                                     : RegisterAs(type, username, password);
 }
 
 std::shared_ptr<Player> LocalGameService::TryGetPlayer(const char* type, const std::string& username,
@@ -100,11 +116,12 @@ std::shared_ptr<Player> LocalGameService::TryGetPlayer(const char* type, const s
     return store->FindById<Player>(credential->playerId);
 }
 
-PlayerResult LocalGameService::Welcome(Player& player, bool renewToken) {
-    if (renewToken) {
-        player.loginToken = Platform::NewGuid();
-        store->Update(player);
-    }
+void LocalGameService::UpdatePlayerLoginToken(Player& player) {
+    player.loginToken = Platform::NewGuid();
+    store->Update(player);
+}
+
+PlayerResult LocalGameService::Welcome(const Player& player) {
     StaminaPools(*store, player, Timestamp()).UpdatePlayerStamina();
     return {.player = player.Clone()};
 }
@@ -121,21 +138,30 @@ std::shared_ptr<Player> LocalGameService::InsertNewPlayer(const char* type, cons
     return player;
 }
 
-// The id is fresh, so there are no earlier records to clear away.
 void LocalGameService::SetNewPlayerData(Player& player) {
     const GameDatabase& database = Database();
     player.loginToken = Platform::NewGuid();
+    player.exp = 0;
     player.selectedFormation = FirstFormation(EFormationType::Stage);
     player.selectedArenaFormation = FirstFormation(EFormationType::Arena);
 
     Inventory inventory(*store, player.id);
-    Rewards given;
-    inventory.Reward(database.softCurrency.startAmount, database.hardCurrency.startAmount, database.startItems, given);
+    for (const Currency* currency : {&database.softCurrency, &database.hardCurrency}) {
+        const auto balance = inventory.GetCurrency(currency->id);
+        balance->amount = SaturatingAdd(currency->startAmount, balance->purchasedAmount);
+        store->Update(*balance);
+    }
+    DeleteAllOf<PlayerClearStage, PlayerFormation, PlayerItem, PlayerStamina, PlayerUnlockItem>(*store, player.id);
+
+    InventoryChanges given;
+    for (const ItemAmount& goods : database.startItems)
+        inventory.Give(goods, given);
     for (int position = 0; position < std::ssize(database.startCharacters); ++position)
         for (const auto& character : inventory.Give({database.startCharacters[position], 1}, given))
             for (const std::string& formation : {player.selectedFormation, player.selectedArenaFormation})
                 if (!formation.empty())
                     HelperSetFormation(player.id, character->id, formation, position);
+    store->Update(player);
 }
 
 }  // namespace quarn

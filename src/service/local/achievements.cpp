@@ -12,7 +12,7 @@ void LocalGameService::DoEarnAchievementReward(const Credentials& login, const s
         const Achievement* goal = Database().Achievements().Find(achievementId);
         if (!goal)
             return Failure<EarnAchievementResult>(GameServiceErrorCode::INVALID_ACHIEVEMENT_DATA);
-        const auto record = store->FindById<PlayerAchievement>(PlayerAchievement::GetId(player.id, goal->Id()));
+        const auto record = store->GetPlayerAchievement(player.id, goal->Id());
         if (record && record->earned)
             return Failure<EarnAchievementResult>(GameServiceErrorCode::ACHIEVEMENT_EARNED);
         if (!record || record->progress < goal->targetAmount)
@@ -26,7 +26,7 @@ void LocalGameService::DoEarnAchievementReward(const Credentials& login, const s
         Inventory(*store, player.id)
             .Reward(goal->rewardSoftCurrency, goal->rewardHardCurrency, goal->rewardItems, result);
         record->earned = true;
-        store->Update(*record);
+        store->QueryUpdatePlayerAchievement(*record);
         return result;
     });
 }

@@ -35,9 +35,7 @@ StartStageResult LocalGameService::StartBattle(const Player& player, EBattleType
 
 std::shared_ptr<PlayerBattle> LocalGameService::FindOpenBattle(const Player& player, EBattleType type,
                                                                const std::string& session) {
-    // Finished battles stay for good, and the open one is among the newest.
-    auto battle =
-        store->FindOne<PlayerBattle>({{"playerId", player.id}, {"session", session}}, RecordStore::Pick::Last);
+    auto battle = store->GetPlayerBattleBySession(player.id, session);
     return battle && battle->battleResult == EBattleResult::None && battle->battleType == type ? battle : nullptr;
 }
 

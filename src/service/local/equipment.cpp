@@ -12,7 +12,7 @@ void Place(RecordStore& store, const std::shared_ptr<PlayerItem>& piece, const s
            const std::string& position, ItemResult& result) {
     piece->equipItemId = wearerId;
     piece->equipPosition = position;
-    store.Update(*piece);
+    store.QueryUpdatePlayerItem(*piece);
     result.updateItems.push_back(piece);
 }
 
@@ -33,8 +33,7 @@ void LocalGameService::DoEquipItem(const Credentials& login, const std::string& 
             return Failure<ItemResult>(GameServiceErrorCode::INVALID_EQUIP_POSITION);
 
         ItemResult result;
-        if (const auto worn = store->FindOne<PlayerItem>(
-                {{"playerId", player.id}, {"equipItemId", character->id}, {"equipPosition", equipPosition}}))
+        if (const auto worn = store->GetPlayerItemByEquipper(player.id, character->id, equipPosition))
             Place(*store, worn, "", "", result);
         Place(*store, piece, character->id, equipPosition, result);
         return result;

@@ -23,14 +23,14 @@ void LocalGameService::DoSetFormation(const Credentials& login, const std::strin
                                       const std::string& formationName, int position,
                                       OnFinish<FormationListResult> onFinish) {
     Answer(login, onFinish, [&](Player& player) {
-        const auto item = store->FindById<PlayerItem>(characterId);
+        const auto item = store->GetPlayerItemById(characterId);
         if (item && item->playerId != player.id)
             return Failure<FormationListResult>(GameServiceErrorCode::INVALID_PLAYER_ITEM_DATA);
         if (item && !item->CharacterData())
             return Failure<FormationListResult>(GameServiceErrorCode::INVALID_ITEM_DATA);
 
         HelperSetFormation(player.id, item ? item->id : characterId, formationName, position);
-        return FormationListResult{.list = store->FindAll<PlayerFormation>({{"playerId", player.id}})};
+        return FormationListResult{.list = store->GetPlayerFormations(player.id)};
     });
 }
 
@@ -44,7 +44,7 @@ void LocalGameService::HelperSetFormation(const std::string& playerId, const std
     if (!characterId.empty()) {
         const auto oldSlot = store->FindOne<PlayerFormation>(
             {{"playerId", playerId}, {"dataId", formationName}, {"itemId", characterId}},
-            differences.movesFromLastSlot ? RecordStore::Pick::Last : RecordStore::Pick::First);
+            differences.movesFromLastSlot ? Pick::Last : Pick::First);
         if (oldSlot) {
             oldSlot->itemId = target ? target->itemId : "";
             store->Update(*oldSlot);

@@ -4,9 +4,17 @@
 
 #include "core/definitions/game_database.h"
 #include "core/stats/saturating.h"
-#include "engine/platform/platform.h"
 
 namespace quarn {
+namespace {
+
+bool Passes(const PlayerItem& stack, const Inventory::UseConditions& asked) {
+    return (!asked.conditionCanLevelUp || stack.CanLevelUp()) && (!asked.conditionCanEvolve || stack.CanEvolve()) &&
+           (!asked.conditionCanSell || stack.CanSell()) && (!asked.conditionCanBeMaterial || stack.CanBeMaterial()) &&
+           (!asked.conditionCanBeEquipped || stack.CanBeEquipped());
+}
+
+}  // namespace
 
 std::shared_ptr<PlayerCurrency> Inventory::GetCurrency(const std::string& dataId) {
     auto balance = store.FindById<PlayerCurrency>(PlayerCurrency::GetId(playerId, dataId));
@@ -37,7 +45,7 @@ bool Inventory::Charge(const std::string& dataId, std::int64_t price,
 }
 
 std::shared_ptr<PlayerItem> Inventory::FindItem(const std::string& id) {
-    auto item = store.FindById<PlayerItem>(id);
+    auto item = store.GetPlayerItemById(id);
     return item && item->playerId == playerId ? item : nullptr;
 }
 
@@ -71,18 +79,19 @@ bool Inventory::AddItems(const std::string& dataId, int amount, Plan& plan) {
     return true;
 }
 
-bool Inventory::UseItems(const std::string& dataId, int amount, const std::function<bool(const PlayerItem&)>& usable,
-                         Plan& plan) {
-    if (!Database().Items().Contains(dataId))
+bool Inventory::UseItems(const std::string& dataId, int amount, Plan& plan, const UseConditions& conditions) {
+    if (!Database().Items().Contains(dataId) || amount < 0)
         return false;
     for (const auto& stack : store.FindAll<PlayerItem>({{"playerId", playerId}, {"dataId", dataId}})) {
-        if (amount <= 0 || !usable(*stack))
+        if (!Passes(*stack, conditions))
             continue;
         const int taken = std::min(stack->amount, amount);
         amount -= taken;
         Take(stack, taken, plan);
+        if (amount == 0)
+            break;
     }
-    return amount <= 0;
+    return amount == 0;
 }
 
 void Inventory::Take(const std::shared_ptr<PlayerItem>& stack, int count, Plan& plan) {
@@ -95,13 +104,12 @@ void Inventory::Take(const std::shared_ptr<PlayerItem>& stack, int count, Plan& 
 
 void Inventory::Store(const Plan& plan, InventoryChanges& changes) {
     for (const auto& stack : plan.createItems) {
-        stack->id = Platform::NewGuid();
-        store.Insert(*stack);
+        store.QueryCreatePlayerItem(*stack);
         HelperUnlockItem(stack->dataId);
         changes.createItems.push_back(stack);
     }
     for (const auto& stack : plan.updateItems) {
-        store.Update(*stack);
+        store.QueryUpdatePlayerItem(*stack);
         changes.updateItems.push_back(stack);
     }
     for (const std::string& id : plan.deleteItemIds) {

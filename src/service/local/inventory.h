@@ -17,6 +17,15 @@ public:
         std::vector<std::string> deleteItemIds;
     };
 
+    /// Each one that is set passes over the stacks that fail the `PlayerItem` test of that name.
+    struct UseConditions {
+        bool conditionCanLevelUp = false;
+        bool conditionCanEvolve = false;
+        bool conditionCanSell = false;
+        bool conditionCanBeMaterial = false;
+        bool conditionCanBeEquipped = false;
+    };
+
     Inventory(RecordStore& store, std::string playerId) : store(store), playerId(std::move(playerId)) {}
 
     /// A missing balance is stored at 0.
@@ -31,9 +40,8 @@ public:
     std::shared_ptr<PlayerItem> FindItem(const std::string& id);
     /// Fills the stacks that have room, then makes new ones. False for an unknown item.
     bool AddItems(const std::string& dataId, int amount, Plan& plan);
-    /// Takes from the stacks that pass `usable`. False when they do not hold enough, or for an unknown item.
-    bool UseItems(const std::string& dataId, int amount, const std::function<bool(const PlayerItem&)>& usable,
-                  Plan& plan);
+    /// Takes from the stacks that pass the conditions. False when they do not hold enough, or for an unknown item.
+    bool UseItems(const std::string& dataId, int amount, Plan& plan, const UseConditions& conditions);
     /// Takes `count` units from a stack and notes whether it is changed or used up.
     static void Take(const std::shared_ptr<PlayerItem>& stack, int count, Plan& plan);
     /// Writes the plan and lists it in `changes`. New stacks get their ids and unlock their kind.

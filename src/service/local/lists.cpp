@@ -1,5 +1,4 @@
-// The operations that only read: a player's records, what the shop offers, and friends, of which there are none
-// offline.
+// The operations that only read: a player's records, and what the shop offers.
 #include "core/definitions/game_database.h"
 #include "service/local/local_game_service.h"
 
@@ -7,19 +6,14 @@ namespace quarn {
 
 template <class Record>
 void LocalGameService::AnswerList(const Credentials& login,
-                                  const OnFinish<ListResult<std::shared_ptr<Record>>>& onFinish) {
-    Answer(login, onFinish, [&](Player& player) {
-        return ListResult<std::shared_ptr<Record>>{.list = store->FindAll<Record>({{"playerId", player.id}})};
-    });
-}
-
-template <class Result>
-void LocalGameService::AnswerEmpty(const Credentials& login, const OnFinish<Result>& onFinish) {
-    Answer(login, onFinish, [](Player&) { return Result{}; });
+                                  RecordStore::List<Record> (RecordStore::*read)(const std::string&),
+                                  const OnList<Record>& onFinish) {
+    Answer(login, onFinish,
+           [&](Player& player) { return ListResult<std::shared_ptr<Record>>{.list = (*store.*read)(player.id)}; });
 }
 
 void LocalGameService::DoGetAuthList(const Credentials& login, OnFinish<AuthListResult> onFinish) {
-    AnswerList<PlayerAuth>(login, [&](const AuthListResult& result) {
+    AnswerList(login, &RecordStore::GetPlayerAuths, [&](const AuthListResult& result) {
         for (const auto& credential : result.list)
             credential->password.clear();
         onFinish(result);
@@ -27,31 +21,31 @@ void LocalGameService::DoGetAuthList(const Credentials& login, OnFinish<AuthList
 }
 
 void LocalGameService::DoGetItemList(const Credentials& login, OnFinish<ItemListResult> onFinish) {
-    AnswerList<PlayerItem>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerItems, onFinish);
 }
 
 void LocalGameService::DoGetCurrencyList(const Credentials& login, OnFinish<CurrencyListResult> onFinish) {
-    AnswerList<PlayerCurrency>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerCurrencies, onFinish);
 }
 
 void LocalGameService::DoGetStaminaList(const Credentials& login, OnFinish<StaminaListResult> onFinish) {
-    AnswerList<PlayerStamina>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerStaminas, onFinish);
 }
 
 void LocalGameService::DoGetFormationList(const Credentials& login, OnFinish<FormationListResult> onFinish) {
-    AnswerList<PlayerFormation>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerFormations, onFinish);
 }
 
 void LocalGameService::DoGetUnlockItemList(const Credentials& login, OnFinish<UnlockItemListResult> onFinish) {
-    AnswerList<PlayerUnlockItem>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerUnlockItems, onFinish);
 }
 
 void LocalGameService::DoGetClearStageList(const Credentials& login, OnFinish<ClearStageListResult> onFinish) {
-    AnswerList<PlayerClearStage>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerClearStages, onFinish);
 }
 
 void LocalGameService::DoGetAchievementList(const Credentials& login, OnFinish<AchievementListResult> onFinish) {
-    AnswerList<PlayerAchievement>(login, onFinish);
+    AnswerList(login, &RecordStore::GetPlayerAchievements, onFinish);
 }
 
 void LocalGameService::DoGetAvailableLootBoxList(OnFinish<AvailableLootBoxListResult> onFinish) {
@@ -60,38 +54,6 @@ void LocalGameService::DoGetAvailableLootBoxList(OnFinish<AvailableLootBoxListRe
 
 void LocalGameService::DoGetAvailableIapPackageList(OnFinish<AvailableIapPackageListResult> onFinish) {
     onFinish({.list = Database().IapPackages().Keys()});
-}
-
-void LocalGameService::DoGetFriendList(const Credentials& login, OnFinish<FriendListResult> onFinish) {
-    AnswerEmpty(login, onFinish);
-}
-
-void LocalGameService::DoGetFriendRequestList(const Credentials& login, OnFinish<FriendListResult> onFinish) {
-    AnswerEmpty(login, onFinish);
-}
-
-void LocalGameService::DoFindUser(const Credentials& login, const std::string&, OnFinish<FriendListResult> onFinish) {
-    AnswerEmpty(login, onFinish);
-}
-
-void LocalGameService::DoFriendRequest(const Credentials& login, const std::string&,
-                                       OnFinish<GameServiceResult> onFinish) {
-    AnswerEmpty(login, onFinish);
-}
-
-void LocalGameService::DoFriendAccept(const Credentials& login, const std::string&,
-                                      OnFinish<GameServiceResult> onFinish) {
-    AnswerEmpty(login, onFinish);
-}
-
-void LocalGameService::DoFriendDecline(const Credentials& login, const std::string&,
-                                       OnFinish<GameServiceResult> onFinish) {
-    AnswerEmpty(login, onFinish);
-}
-
-void LocalGameService::DoFriendDelete(const Credentials& login, const std::string&,
-                                      OnFinish<GameServiceResult> onFinish) {
-    AnswerEmpty(login, onFinish);
 }
 
 }  // namespace quarn

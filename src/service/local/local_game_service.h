@@ -139,17 +139,26 @@ private:
 
     // accounts.cpp
     std::shared_ptr<PlayerAuth> FindCredential(const char* type, const std::string& username);
+    bool IsPlayerWithUsernameFound(const char* type, const std::string& username);
     PlayerResult RegisterAs(const char* type, const std::string& username, const std::string& password);
     PlayerResult LoginAs(const char* type, const std::string& username, const std::string& password);
     PlayerResult RegisterOrLoginAs(const char* type, const std::string& username, const std::string& password);
     std::shared_ptr<Player> TryGetPlayer(const char* type, const std::string& username, const std::string& password);
-    PlayerResult Welcome(Player& player, bool renewToken);
+    void UpdatePlayerLoginToken(Player& player);
+    /// Ends every login: the staminas recover for the time that the player was away.
+    PlayerResult Welcome(const Player& player);
     std::shared_ptr<Player> InsertNewPlayer(const char* type, const std::string& username, const std::string& password);
+    /// Starts the player afresh, stored or not. Credentials, purchased currency, achievements and battles stay.
     void SetNewPlayerData(Player& player);
 
     // lists.cpp
     template <class Record>
-    void AnswerList(const Credentials& login, const OnFinish<ListResult<std::shared_ptr<Record>>>& onFinish);
+    using OnList = std::type_identity_t<OnFinish<ListResult<std::shared_ptr<Record>>>>;
+    template <class Record>
+    void AnswerList(const Credentials& login, RecordStore::List<Record> (RecordStore::*read)(const std::string&),
+                    const OnList<Record>& onFinish);
+
+    // friends.cpp
     template <class Result>
     void AnswerEmpty(const Credentials& login, const OnFinish<Result>& onFinish);
 

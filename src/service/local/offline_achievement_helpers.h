@@ -1,4 +1,4 @@
-// Works out how a player's achievement records advance. It stores nothing, and no operation calls it yet.
+// Works out how a player's achievement records advance. It stores nothing, and no operation calls it.
 #pragma once
 
 #include "core/definitions/achievement.h"
@@ -29,6 +29,24 @@ public:
                                                const ClearStages& cleared);
     /// Counts one more for each achievement of one of the eight `Count...` types, also past its target.
     static Changes UpdateCountingProgress(const std::string& playerId, const Records& records, AchievementType type);
+
+    /// `UpdateCountingProgress` for one type, so that a caller writes `UpdateCountRevive(playerId, records)`.
+    struct Counter {
+        AchievementType type;
+
+        Changes operator()(const std::string& playerId, const Records& records) const {
+            return UpdateCountingProgress(playerId, records, type);
+        }
+    };
+
+    static constexpr Counter UpdateCountLevelUpCharacter{AchievementType::CountLevelUpCharacter};
+    static constexpr Counter UpdateCountLevelUpEquipment{AchievementType::CountLevelUpEquipment};
+    static constexpr Counter UpdateCountEvolveCharacter{AchievementType::CountEvolveCharacter};
+    static constexpr Counter UpdateCountEvolveEquipment{AchievementType::CountEvolveEquipment};
+    static constexpr Counter UpdateCountRevive{AchievementType::CountRevive};
+    static constexpr Counter UpdateCountUseHelper{AchievementType::CountUseHelper};
+    static constexpr Counter UpdateCountWinStage{AchievementType::CountWinStage};
+    static constexpr Counter UpdateCountWinDuel{AchievementType::CountWinDuel};
 };
 
 }  // namespace quarn

@@ -2,7 +2,7 @@
 
 #include <sodium.h>
 
-#include "service/local/record_store.h"
+#include "service/local/store_error.h"
 
 namespace quarn {
 

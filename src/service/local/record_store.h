@@ -1,59 +1,21 @@
 // What the local rules need of a database: records found by their fields, and changes that are whole or absent.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-#include <variant>
-#include <vector>
+#include <tuple>
+
+#include "core/records/records.h"
+#include "service/local/record_set.h"
+#include "service/local/store_error.h"
 
 namespace quarn {
 
-/// The file failed: it is full, damaged or out of reach.
-class StoreError : public std::runtime_error {
-public:
-    explicit StoreError(const std::string& what, bool isDamage = false) : runtime_error(what), isDamage(isDamage) {}
-
-    bool isDamage;
-};
-
-/// Flags and choices are stored as numbers.
-using StoredValue = std::variant<std::int64_t, std::string>;
-
-/// A table or collection.
-struct RecordKind {
-    enum class Type { Text, Number, Flag };
-    struct Field {
-        std::string_view name;
-        Type type;
-    };
-
-    std::string name;
-    /// The key, "id", comes first.
-    std::vector<Field> fields;
-
-    std::size_t IndexOf(std::string_view field) const;
-};
-
-/// The ten kinds, in the order in which their tables are made.
-const std::vector<const RecordKind*>& AllRecordKinds();
-
-/// A field that must equal a value; texts are compared as the store compares them.
-struct Condition {
-    std::string_view field;
-    StoredValue value;
-};
-
-using Conditions = std::vector<Condition>;
-
-/// Every method throws `StoreError` when the file fails. `T` is one of the ten stored player records.
+/// Every method throws `StoreError` when the file fails. What is found is a copy; nothing is stored until it is
+/// updated.
 class RecordStore {
 public:
-    /// Which of the matching records to take, in the order in which they were stored.
-    enum class Pick { All, First, Last };
+    template <class Record>
+    using List = std::vector<std::shared_ptr<Record>>;
 
     virtual ~RecordStore() = default;
 
@@ -61,35 +23,73 @@ public:
     virtual void InTransaction(const std::function<void()>& work) = 0;
     virtual bool SameText(const std::string& a, const std::string& b) const = 0;
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> FindAll(const Conditions& conditions, Pick pick = Pick::All);
-    template <class T>
-    std::shared_ptr<T> FindOne(const Conditions& conditions, Pick pick = Pick::First) {
-        auto found = FindAll<T>(conditions, pick);
+    template <class Record>
+    List<Record> FindAll(const Conditions& conditions) {
+        return SetOf<Record>()->Find(conditions, Pick::All);
+    }
+    template <class Record>
+    std::shared_ptr<Record> FindOne(const Conditions& conditions, Pick pick = Pick::First) {
+        const auto found = SetOf<Record>()->Find(conditions, pick);
         return found.empty() ? nullptr : found.front();
     }
-    template <class T>
-    std::shared_ptr<T> FindById(const std::string& id) {
-        return FindOne<T>({{"id", id}});
+    template <class Record>
+    std::shared_ptr<Record> FindById(const std::string& id) {
+        return FindOne<Record>({{"id", id}});
     }
 
     /// Fails when the key is taken.
-    template <class T>
-    void Insert(const T& record);
+    template <class Record>
+    void Insert(const Record& record) {
+        SetOf<Record>()->Insert(record);
+    }
     /// Does nothing when the record is not stored.
-    template <class T>
-    void Update(const T& record);
-    template <class T>
-    void Delete(const Conditions& conditions);
+    template <class Record>
+    void Update(const Record& record) {
+        SetOf<Record>()->Update(record);
+    }
+    template <class Record>
+    void Delete(const Conditions& conditions) {
+        SetOf<Record>()->Delete(conditions);
+    }
+
+    // All that a player has of a kind.
+    List<PlayerAchievement> GetPlayerAchievements(const std::string& playerId);
+    List<PlayerAuth> GetPlayerAuths(const std::string& playerId);
+    List<PlayerItem> GetPlayerItems(const std::string& playerId);
+    List<PlayerCurrency> GetPlayerCurrencies(const std::string& playerId);
+    List<PlayerStamina> GetPlayerStaminas(const std::string& playerId);
+    List<PlayerFormation> GetPlayerFormations(const std::string& playerId);
+    List<PlayerUnlockItem> GetPlayerUnlockItems(const std::string& playerId);
+    List<PlayerClearStage> GetPlayerClearStages(const std::string& playerId);
+
+    // One record, or null.
+    std::shared_ptr<PlayerAchievement> GetPlayerAchievement(const std::string& playerId, const std::string& dataId);
+    std::shared_ptr<PlayerBattle> GetPlayerBattleBySession(const std::string& playerId, const std::string& session);
+    /// Whoever owns it.
+    std::shared_ptr<PlayerItem> GetPlayerItemById(const std::string& id);
+    std::shared_ptr<PlayerItem> GetPlayerItemByEquipper(const std::string& playerId, const std::string& equipItemId,
+                                                        const std::string& equipPosition);
+
+    /// Gives the stack its id.
+    void QueryCreatePlayerItem(PlayerItem& stack);
+    void QueryUpdatePlayerItem(const PlayerItem& stack) { Update(stack); }
+    void QueryCreatePlayerAchievement(const PlayerAchievement& record) { Insert(record); }
+    void QueryUpdatePlayerAchievement(const PlayerAchievement& record) { Update(record); }
 
 protected:
-    /// A value for each field of its kind, in their order.
-    using Row = std::vector<StoredValue>;
+    /// A store fills in all ten when it opens.
+    template <class Record>
+    std::unique_ptr<RecordSet<Record>>& SetOf() {
+        return std::get<std::unique_ptr<RecordSet<Record>>>(sets);
+    }
 
-    virtual std::vector<Row> SelectRows(const RecordKind& kind, const Conditions& conditions, Pick pick) = 0;
-    virtual void InsertRow(const RecordKind& kind, const Row& row) = 0;
-    virtual void UpdateRow(const RecordKind& kind, const Row& row) = 0;
-    virtual void DeleteRows(const RecordKind& kind, const Conditions& conditions) = 0;
+private:
+    template <class... Records>
+    using Sets = std::tuple<std::unique_ptr<RecordSet<Records>>...>;
+
+    Sets<Player, PlayerItem, PlayerAchievement, PlayerAuth, PlayerCurrency, PlayerStamina, PlayerFormation,
+         PlayerUnlockItem, PlayerClearStage, PlayerBattle>
+        sets;
 };
 
 }  // namespace quarn

@@ -85,7 +85,7 @@ void LocalGameService::ShareCharacterExp(const Player& player, int exp, FinishSt
     for (const auto& slot : slots) {
         if (const auto character = Inventory(*store, player.id).FindItem(slot->itemId)) {
             character->exp = SaturatingAdd(character->exp, result.rewardCharacterExp);
-            store->Update(*character);
+            store->QueryUpdatePlayerItem(*character);
             result.updateItems.push_back(character);
         }
     }

@@ -1,8 +1,10 @@
 #include "service/sql_store/db_rows_reader.h"
 
 #include <sqlite3.h>
+#include <utf8proc.h>
 
 #include <algorithm>
+#include <ctime>
 
 #include "service/sql_store/sqlite_file.h"
 
@@ -87,6 +89,23 @@ bool DbRowsReader::GetBoolean(Column column) const {
 
 std::uint8_t DbRowsReader::GetByte(Column column) const {
     return static_cast<std::uint8_t>(Get<std::int64_t>(column));
+}
+
+char16_t DbRowsReader::GetChar(Column column) const {
+    const std::string& text = GetString(column);
+    utf8proc_int32_t letter = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(), &letter);
+    if (text.empty() || length != std::ssize(text) || letter > 0xFFFF)
+        throw StoreError("a column does not hold one character");
+    return static_cast<char16_t>(letter);
+}
+
+std::int64_t DbRowsReader::GetDateTime(Column column) const {
+    std::tm moment{};
+    const char* rest = strptime(GetString(column).c_str(), "%Y-%m-%d %H:%M:%S", &moment);
+    if (!rest || *rest)
+        throw StoreError("a column does not hold a date and time");
+    return timegm(&moment);
 }
 
 std::int64_t DbRowsReader::GetInt64(Column column) const {

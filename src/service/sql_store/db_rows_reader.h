@@ -24,6 +24,8 @@ public:
     void Init(sqlite3_stmt* cursor);
 
     int FieldCount() const { return static_cast<int>(names.size()); }
+    /// A query's answer has no hidden columns.
+    int VisibleFieldCount() const { return FieldCount(); }
     int RowCount() const { return static_cast<int>(data.size()); }
     bool HasRows() const { return !data.empty(); }
 
@@ -37,6 +39,10 @@ public:
     bool GetBoolean(Column column) const;
     std::uint8_t GetByte(Column column) const;
     std::int8_t GetSByte(Column column) const { return static_cast<std::int8_t>(GetByte(column)); }
+    /// SQLite has no type for these two, and keeps them as text: one 16-bit character; "2027-01-04 09:00:00" in UTC.
+    char16_t GetChar(Column column) const;
+    /// In seconds since 1970.
+    std::int64_t GetDateTime(Column column) const;
 
     // These answer 0 in the same cases. The narrow integers keep the value's lowest bits.
     std::int64_t GetInt64(Column column) const;
@@ -47,6 +53,7 @@ public:
     std::uint16_t GetUInt16(Column column) const { return static_cast<std::uint16_t>(GetInt64(column)); }
     double GetDouble(Column column) const;
     float GetFloat(Column column) const { return static_cast<float>(GetDouble(column)); }
+    long double GetDecimal(Column column) const { return GetDouble(column); }
 
 private:
     const DbValue* Find(Column column) const;

@@ -2,128 +2,132 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
+#include "service/record_fields.h"
+#include "service/sql_store/sql_schema.h"
 
 namespace quarn {
 namespace {
 
-struct SpecialColumn {
-    std::string_view table, name, defaultValue;
-    bool isUpgrade;  ///< Files of earlier versions lack it.
-};
-
-// Every other column is a field of its record, NOT NULL and without a default. Upgrades run in this order.
-constexpr SpecialColumn specialColumns[] = {
-    {"player", "selectedFormation", "''", false},     {"player", "arenaScore", "0", true},
-    {"player", "highestArenaRank", "0", true},        {"player", "highestArenaRankCurrentSeason", "0", true},
-    {"player", "selectedArenaFormation", "''", true}, {"playerBattle", "battleType", "0", true},
-};
-
-bool HasColumn(const RecordKind::Field& field) {
-    return field.name != "mainCharacter" && field.name != "mainCharacterExp";
-}
-
-std::string ColumnDefinition(const RecordKind& kind, const RecordKind::Field& field) {
-    auto text = fmt::format("{} {} NOT NULL", field.name, field.type == RecordKind::Type::Text ? "TEXT" : "INTEGER");
-    if (field.name == "id")
-        text += " PRIMARY KEY";
-    for (const SpecialColumn& column : specialColumns)
-        if (column.table == kind.name && column.name == field.name)
-            text += fmt::format(" DEFAULT {}", column.defaultValue);
-    return text;
+/// The fields of a record that its table holds, besides the id: all but a player's main character.
+template <class Record, class Visit>
+void ForEachColumn(Record& record, Visit visit) {
+    ForEachField(record, [&](std::string_view name, auto& value) {
+        if (!name.starts_with("mainCharacter"))
+            visit(name, value);
+    });
 }
 
 /// Adds the WHERE clause to `sql` and answers its values.
 SqliteFile::Parameters AddConditions(std::string& sql, const Conditions& conditions) {
     SqliteFile::Parameters values;
-    for (const Condition& condition : conditions) {
-        sql.append(values.empty() ? " WHERE " : " AND ").append(condition.field).append("=?");
-        values.push_back(condition.value);
+    for (const auto& [field, value] : conditions) {
+        sql.append(values.empty() ? " WHERE " : " AND ").append(field).append("=@").append(field);
+        values.push_back(value);
     }
     return values;
 }
 
+/// The statements name their columns, because an upgraded table has them in another order than a new one.
+/// The id comes last in all of them, so one list of values serves both the insert and the update.
+struct Statements {
+    Statements(SqliteFile& file, const std::string& table, std::vector<std::string> columns) {
+        std::vector<std::string> assignments;
+        for (const std::string& column : columns)
+            assignments.push_back(column + "=@" + column);
+        columns.push_back("id");
+        for (const std::string& column : columns)
+            if (!file.IsColumnExist(table, column))
+                throw StoreError(fmt::format("the table {} has no column {}", table, column), true);
+
+        select = fmt::format("SELECT {} FROM {}", fmt::join(columns, ", "), table);
+        insert =
+            fmt::format("INSERT INTO {} ({}) VALUES (@{})", table, fmt::join(columns, ", "), fmt::join(columns, ", @"));
+        update = fmt::format("UPDATE {} SET {} WHERE id=@id", table, fmt::join(assignments, ", "));
+        remove = "DELETE FROM " + table;
+    }
+
+    std::string select, insert, update, remove;
+};
+
+template <class Record>
+class Table final : public RecordSet<Record> {
+public:
+    explicit Table(SqliteFile& file) : file(file), statements(file, RecordFields<Record>::kind, ColumnNames()) {}
+
+    std::vector<std::shared_ptr<Record>> Find(const Conditions& conditions, Pick pick) override {
+        std::string sql = statements.select;
+        const auto values = AddConditions(sql, conditions);
+        sql.append(SqlOrder(pick)).append(pick == Pick::All ? "" : " LIMIT 1");
+
+        std::vector<std::shared_ptr<Record>> records;
+        for (DbRowsReader rows = file.ExecuteReader(sql, values); rows.Read();)
+            records.push_back(RecordAt(rows));
+        return records;
+    }
+
+    void Insert(const Record& record) override { file.ExecuteNonQuery(statements.insert, ValuesOf(record)); }
+    void Update(const Record& record) override { file.ExecuteNonQuery(statements.update, ValuesOf(record)); }
+
+    void Delete(const Conditions& conditions) override {
+        std::string sql = statements.remove;
+        const auto values = AddConditions(sql, conditions);
+        file.ExecuteNonQuery(sql, values);
+    }
+
+private:
+    static std::vector<std::string> ColumnNames() {
+        std::vector<std::string> names;
+        const Record sample{};
+        ForEachColumn(sample, [&](std::string_view name, const auto&) { names.emplace_back(name); });
+        return names;
+    }
+
+    static SqliteFile::Parameters ValuesOf(const Record& record) {
+        SqliteFile::Parameters values;
+        values.reserve(std::tuple_size_v<decltype(RecordFields<Record>::fields)> + 1);
+        ForEachColumn(record, [&]<class V>(std::string_view, const V& value) {
+            if constexpr (std::is_same_v<V, std::string>)
+                values.emplace_back(value);
+            else
+                values.emplace_back(static_cast<std::int64_t>(value));
+        });
+        values.emplace_back(record.Id());
+        return values;
+    }
+
+    static std::shared_ptr<Record> RecordAt(const DbRowsReader& rows) {
+        const auto record = std::make_shared<Record>();
+        int column = 0;
+        ForEachColumn(*record, [&]<class V>(std::string_view, V& value) {
+            if constexpr (std::is_same_v<V, std::string>)
+                value = rows.GetString(column++);
+            else if constexpr (std::is_same_v<V, bool>)
+                value = rows.GetInt32(column++) > 0;
+            else
+                value = static_cast<V>(rows.GetInt64(column++));
+        });
+        if constexpr (requires { record->id; })
+            record->id = rows.GetString(column);
+        return record;
+    }
+
+    SqliteFile& file;
+    const Statements statements;
+};
+
 }  // namespace
+
+template <class... Records>
+void SqlStore::OpenTables() {
+    ((SetOf<Records>() = std::make_unique<Table<Records>>(file)), ...);
+}
 
 SqlStore::SqlStore(const std::string& path) : file(path) {
     file.SetUp([this] {
-        for (const RecordKind* kind : AllRecordKinds())
-            SetUpTable(*kind);
+        CreateAndUpgradeTables(file);
+        OpenTables<Player, PlayerItem, PlayerAchievement, PlayerAuth, PlayerCurrency, PlayerStamina, PlayerFormation,
+                   PlayerUnlockItem, PlayerClearStage, PlayerBattle>();
     });
-}
-
-void SqlStore::SetUpTable(const RecordKind& kind) {
-    Table& table = tables[&kind];
-    std::vector<std::string> names, definitions, parameters, assignments;
-    for (const auto& field : kind.fields) {
-        if (!HasColumn(field))
-            continue;
-        table.fields.push_back(kind.IndexOf(field.name));
-        names.emplace_back(field.name);
-        definitions.push_back(ColumnDefinition(kind, field));
-        parameters.push_back(fmt::format("?{}", names.size()));
-        if (field.name != "id")
-            assignments.push_back(names.back() + "=" + parameters.back());
-    }
-    // Columns are always named: an upgraded table has them in another order than a new one.
-    table.select = fmt::format("SELECT {} FROM {}", fmt::join(names, ", "), kind.name);
-    table.insert =
-        fmt::format("INSERT INTO {} ({}) VALUES ({})", kind.name, fmt::join(names, ", "), fmt::join(parameters, ", "));
-    table.update = fmt::format("UPDATE {} SET {} WHERE id=?1", kind.name, fmt::join(assignments, ", "));
-
-    file.ExecuteNonQuery(fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", kind.name, fmt::join(definitions, ", ")));
-    for (const SpecialColumn& column : specialColumns)
-        if (column.isUpgrade && column.table == kind.name && !file.IsColumnExist(kind.name, std::string(column.name)))
-            file.ExecuteNonQuery(fmt::format("ALTER TABLE {} ADD {};", kind.name,
-                                             ColumnDefinition(kind, kind.fields[kind.IndexOf(column.name)])));
-    for (const std::string& name : names)
-        if (!file.IsColumnExist(kind.name, name))
-            throw StoreError(fmt::format("the table {} has no column {}", kind.name, name), true);
-}
-
-std::vector<RecordStore::Row> SqlStore::SelectRows(const RecordKind& kind, const Conditions& conditions, Pick pick) {
-    const Table& table = tables.at(&kind);
-    std::string sql = table.select;
-    const auto values = AddConditions(sql, conditions);
-    sql.append(SqlOrder(pick)).append(pick == Pick::All ? "" : " LIMIT 1");
-
-    std::vector<Row> rows;
-    for (DbRowsReader reader = file.ExecuteReader(sql, values); reader.Read();) {
-        Row& row = rows.emplace_back();
-        row.reserve(kind.fields.size());
-        int column = 0;
-        for (const auto& field : kind.fields) {
-            if (field.type == RecordKind::Type::Text)
-                row.emplace_back(HasColumn(field) ? reader.GetString(column++) : "");
-            else
-                row.emplace_back(HasColumn(field) ? reader.GetInt64(column++) : 0);
-        }
-    }
-    return rows;
-}
-
-void SqlStore::Write(const std::string& sql, const Table& table, const Row& row) {
-    SqliteFile::Parameters values;
-    values.reserve(table.fields.size());
-    for (std::size_t field : table.fields)
-        values.push_back(row[field]);
-    file.ExecuteNonQuery(sql, values);
-}
-
-void SqlStore::InsertRow(const RecordKind& kind, const Row& row) {
-    const Table& table = tables.at(&kind);
-    Write(table.insert, table, row);
-}
-
-void SqlStore::UpdateRow(const RecordKind& kind, const Row& row) {
-    const Table& table = tables.at(&kind);
-    Write(table.update, table, row);
-}
-
-void SqlStore::DeleteRows(const RecordKind& kind, const Conditions& conditions) {
-    std::string sql = "DELETE FROM " + kind.name;
-    const auto values = AddConditions(sql, conditions);
-    file.ExecuteNonQuery(sql, values);
 }
 
 }  // namespace quarn

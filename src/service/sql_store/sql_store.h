@@ -1,7 +1,5 @@
-// Player records as rows of ten tables. Texts are compared exactly.
+// Player records as rows of ten tables (sql_schema.cpp). Texts are compared exactly.
 #pragma once
-
-#include <map>
 
 #include "service/local/record_store.h"
 #include "service/sql_store/sqlite_file.h"
@@ -17,22 +15,10 @@ public:
     bool SameText(const std::string& a, const std::string& b) const override { return a == b; }
 
 private:
-    struct Table {
-        /// For each column, its place in a `Row`.
-        std::vector<std::size_t> fields;
-        std::string select, insert, update;
-    };
-
-    std::vector<Row> SelectRows(const RecordKind& kind, const Conditions& conditions, Pick pick) override;
-    void InsertRow(const RecordKind& kind, const Row& row) override;
-    void UpdateRow(const RecordKind& kind, const Row& row) override;
-    void DeleteRows(const RecordKind& kind, const Conditions& conditions) override;
-
-    void SetUpTable(const RecordKind& kind);
-    void Write(const std::string& sql, const Table& table, const Row& row);
+    template <class... Records>
+    void OpenTables();
 
     SqliteFile file;
-    std::map<const RecordKind*, Table> tables;
 };
 
 }  // namespace quarn

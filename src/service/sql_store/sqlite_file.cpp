@@ -40,8 +40,8 @@ bool StepCursor(sqlite3_stmt* cursor) {
     return code == SQLITE_ROW;
 }
 
-const char* SqlOrder(RecordStore::Pick pick) {
-    return pick == RecordStore::Pick::Last ? " ORDER BY rowid DESC" : " ORDER BY rowid";
+const char* SqlOrder(Pick pick) {
+    return pick == Pick::Last ? " ORDER BY rowid DESC" : " ORDER BY rowid";
 }
 
 SqliteFile::SqliteFile(const std::string& path) : connection(nullptr, sqlite3_close) {

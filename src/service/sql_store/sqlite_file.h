@@ -8,7 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "service/local/record_store.h"
+#include "service/local/record_set.h"
+#include "service/local/store_error.h"
 #include "service/sql_store/db_rows_reader.h"
 
 struct sqlite3;
@@ -52,6 +53,6 @@ private:
 bool StepCursor(sqlite3_stmt* cursor);
 
 /// The end of a query that takes these of its rows.
-const char* SqlOrder(RecordStore::Pick pick);
+const char* SqlOrder(Pick pick);
 
 }  // namespace quarn

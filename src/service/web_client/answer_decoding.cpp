@@ -7,6 +7,7 @@
 
 #include "service/record_fields.h"
 #include "service/results.h"
+#include "service/web_client/result_fields.h"
 
 namespace quarn {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/http.h"
-#include "service/web_client/request_body.h"
 
 namespace quarn {
 namespace {
@@ -47,8 +47,9 @@ std::vector<std::string> Spellings(const std::vector<std::string>& secrets) {
     for (const std::string& secret : secrets) {
         if (secret.empty())
             continue;
-        const std::string json = ToJsonText({{"", secret}});
-        const std::string escaped = json.substr(5, json.size() - 7);  // Between {"":" and "}.
+        const std::string quoted =
+            nlohmann::json(secret).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        const std::string escaped = quoted.substr(1, quoted.size() - 2);
         spellings.insert(spellings.end(), {FormEncode(escaped), escaped, secret});
     }
     return spellings;
@@ -56,8 +57,13 @@ std::vector<std::string> Spellings(const std::vector<std::string>& secrets) {
 
 }  // namespace
 
-bool IsSecretKey(std::string_view key) {
-    return std::ranges::count(secretKeys, key) > 0;
+std::vector<std::string> SecretsIn(std::string_view json) {
+    const auto body = nlohmann::json::parse(json, nullptr, false);
+    std::vector<std::string> secrets;
+    for (std::string_view key : secretKeys)
+        if (const auto found = body.find(key); found != body.end() && found->is_string())
+            secrets.push_back(*found);
+    return secrets;
 }
 
 std::string MaskSecrets(std::string_view body, const std::vector<std::string>& secrets) {

@@ -7,8 +7,8 @@
 
 namespace quarn {
 
-/// A guest's device id is that guest's password.
-bool IsSecretKey(std::string_view key);
+/// The passwords and tokens in a request's JSON body. A guest's device id is that guest's password.
+std::vector<std::string> SecretsIn(std::string_view json);
 
 /// The start of a body as one line, with the values of its secret keys masked; it need not be valid JSON.
 /// `secrets` are masked wherever they stand, because an error page may quote the request.

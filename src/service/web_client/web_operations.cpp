@@ -24,6 +24,10 @@ bool HasTime(const ServiceTimeResult& result) {
     return result.serviceTime > 0;
 }
 
+RequestBody BattleReport(const std::string& session, EBattleResult battleResult, int deadCharacters) {
+    return {{"session", session}, {"battleResult", static_cast<int>(battleResult)}, {"deadCharacters", deadCharacters}};
+}
+
 }  // namespace
 
 void WebServiceClient::DoGetServiceTime(OnFinish<ServiceTimeResult> onFinish) {
@@ -114,10 +118,7 @@ void WebServiceClient::DoStartStage(const Credentials& login, const std::string&
 
 void WebServiceClient::DoFinishStage(const Credentials& login, const std::string& session, EBattleResult battleResult,
                                      int deadCharacters, OnFinish<FinishStageResult> onFinish) {
-    PostAsDecodedJSON(
-        "/finish-stage", login.loginToken,
-        {{"session", session}, {"battleResult", static_cast<int>(battleResult)}, {"deadCharacters", deadCharacters}},
-        onFinish);
+    PostAsDecodedJSON("/finish-stage", login.loginToken, BattleReport(session, battleResult, deadCharacters), onFinish);
 }
 
 void WebServiceClient::DoReviveCharacters(const Credentials& login, OnFinish<CurrencyResult> onFinish) {
@@ -132,10 +133,7 @@ void WebServiceClient::DoStartDuel(const Credentials& login, const std::string& 
 
 void WebServiceClient::DoFinishDuel(const Credentials& login, const std::string& session, EBattleResult battleResult,
                                     int deadCharacters, OnFinish<FinishDuelResult> onFinish) {
-    PostAsDecodedJSON(
-        "/finish-duel", login.loginToken,
-        {{"session", session}, {"battleResult", static_cast<int>(battleResult)}, {"deadCharacters", deadCharacters}},
-        onFinish);
+    PostAsDecodedJSON("/finish-duel", login.loginToken, BattleReport(session, battleResult, deadCharacters), onFinish);
 }
 
 void WebServiceClient::DoGetAuthList(const Credentials&, OnFinish<AuthListResult> onFinish) {

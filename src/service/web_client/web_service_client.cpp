@@ -1,24 +1,8 @@
 #include "service/web_client/web_service_client.h"
 
-#include <fmt/format.h>
-
 #include "engine/content/schema.h"
-#include "engine/platform/http.h"
-#include "engine/platform/log.h"
-#include "service/web_client/secret_masking.h"
 
 namespace quarn {
-namespace {
-
-std::vector<std::string> SecretsOf(const std::string& loginToken, const RequestBody& body) {
-    std::vector<std::string> secrets{loginToken};
-    for (const auto& [key, value] : body)
-        if (IsSecretKey(key))
-            secrets.push_back(std::get<std::string>(value));
-    return secrets;
-}
-
-}  // namespace
 
 void WebServiceClient::Describe(Schema<WebServiceClient>& schema) {
     schema.Base<BaseGameService>();
@@ -26,46 +10,37 @@ void WebServiceClient::Describe(Schema<WebServiceClient>& schema) {
     schema.Field("debug", &WebServiceClient::debug);
 }
 
-void WebServiceClient::Send(const std::string& path, const std::string& loginToken,
-                            const std::optional<RequestBody>& body, Completion completion) {
-    const char* method = body ? "POST" : "GET";
-    HttpRequest request{.url = serviceUrl + path};
-    if (!loginToken.empty()) {
-        request.headers.emplace_back("Authorization", "Bearer " + loginToken);
-        if (debug)
-            Log::Info(fmt::format("[{}->Authorization] {}", method, path));
-    }
-    request.headers.emplace_back("Accept", "application/json");
-    request.headers.emplace_back("Content-Type", "application/json");
-    if (body) {
-        const std::string data = ToJsonText(*body);
-        request.body = FormEncode(data);
-        if (debug)
-            Log::Info(fmt::format("[POST->Data] {} {}", path, MaskSecrets(data)));
-    }
+void WebServiceClient::Get(std::string path, OnDone onDone, std::string loginToken) {
+    Start(GetRoutine(std::move(path), std::move(onDone), std::move(loginToken)));
+}
 
-    const auto secrets = SecretsOf(loginToken, body.value_or(RequestBody{}));
-    const auto onDone = [this, method, path, secrets,
-                         completion = std::move(completion)](const HttpResponse& response) {
-        const std::string text = response.Text();
-        const auto logError = [&](const std::string& error) {
-            Log::Error(fmt::format("[{}->Error]{} {} {}", method, path, error, MaskSecrets(text, secrets)));
-        };
-        if (!response.error.empty())
-            logError(response.error);
-        if (debug)
-            Log::Info(fmt::format("[{}->Result] {} {}", method, path, MaskSecrets(text, secrets)));
+void WebServiceClient::Post(std::string path, OnDone onDone, std::string data, std::string loginToken) {
+    Start(PostRoutine(std::move(path), std::move(onDone), std::move(data), std::move(loginToken)));
+}
 
-        if (!response.error.empty()) {
-            const bool isNetwork =
-                response.outcome == HttpResponse::Outcome::TransportFailure && !response.IsHttpError();
-            completion.onFailure(isNetwork ? GameServiceErrorCode::NETWORK : GameServiceErrorCode::UNKNOW);
-        } else if (!completion.onAnswer(text)) {
-            logError("The answer cannot be used");
-            completion.onFailure(GameServiceErrorCode::UNKNOW);
-        }
-    };
-    HttpClient::Current().Send(request, TiedTo(this, onDone));
+Routine WebServiceClient::GetRoutine(std::string path, OnDone onDone, std::string loginToken) {
+    return RequestRoutine(std::make_shared<WebRequest>(path, std::nullopt, loginToken), std::move(onDone));
+}
+
+Routine WebServiceClient::PostRoutine(std::string path, OnDone onDone, std::string data, std::string loginToken) {
+    return RequestRoutine(std::make_shared<WebRequest>(path, data, loginToken), std::move(onDone));
+}
+
+// The request is shared with its transfer, which outlives a routine that ends with its component.
+Routine WebServiceClient::RequestRoutine(std::shared_ptr<WebRequest> request, OnDone onDone) {
+    if (debug)
+        request->LogSending();
+    HttpClient::Current().Send(request->ToHttp(serviceUrl),
+                               [request](const HttpResponse& response) { request->response = response; });
+    while (!request->response)
+        co_await NextFrame();
+
+    if (request->ErrorCode())
+        request->LogError(request->response->error);
+    if (debug)
+        request->LogResult();
+    if (onDone)
+        onDone(*request);
 }
 
 }  // namespace quarn

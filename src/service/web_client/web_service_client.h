@@ -1,16 +1,17 @@
 // The back-end that leaves the rules and the records to a web service. docs/web-protocol.md gives the protocol.
 #pragma once
 
-#include <optional>
-
 #include "service/base_game_service.h"
 #include "service/web_client/answer_decoding.h"
 #include "service/web_client/request_body.h"
+#include "service/web_client/web_request.h"
 
 namespace quarn {
 
 class WebServiceClient final : public BaseGameService {
 public:
+    using OnDone = std::function<void(const WebRequest& finished)>;
+
     /// An operation's path is appended to it as it stands.
     std::string serviceUrl = "http://localhost/quarn-php-service";
     /// Logs every body, with its secrets masked.
@@ -19,6 +20,12 @@ public:
     static void Describe(Schema<WebServiceClient>& schema);
 
     bool CanGrantRewards() const override { return false; }
+
+    // Plain requests, whose answer is not decoded. `data` is JSON text. `onDone` runs once, in a later frame.
+    void Get(std::string path, OnDone onDone, std::string loginToken);
+    void Post(std::string path, OnDone onDone, std::string data, std::string loginToken);
+    Routine GetRoutine(std::string path, OnDone onDone, std::string loginToken);
+    Routine PostRoutine(std::string path, OnDone onDone, std::string data, std::string loginToken);
 
 private:
     void DoGetServiceTime(OnFinish<ServiceTimeResult> onFinish) override;
@@ -104,39 +111,32 @@ private:
     using IsComplete = std::type_identity_t<bool (*)(const Result&)>;
 
     template <class Result>
-    void GetAsDecodedJSON(const char* path, const std::string& loginToken, OnFinish<Result> onDone,
+    void GetAsDecodedJSON(const char* path, const std::string& loginToken, OnFinish<Result> onFinish,
                           IsComplete<Result> isComplete = nullptr) {
-        Send(path, loginToken, std::nullopt, Decoding(std::move(onDone), isComplete));
+        Get(
+            path, [=](const WebRequest& request) { onFinish(ResultOf<Result>(request, isComplete)); }, loginToken);
     }
 
     template <class Result>
     void PostAsDecodedJSON(const char* path, const std::string& loginToken, const RequestBody& body,
-                           OnFinish<Result> onDone, IsComplete<Result> isComplete = nullptr) {
-        Send(path, loginToken, body, Decoding(std::move(onDone), isComplete));
+                           OnFinish<Result> onFinish, IsComplete<Result> isComplete = nullptr) {
+        Post(
+            path, [=](const WebRequest& request) { onFinish(ResultOf<Result>(request, isComplete)); }, ToJsonText(body),
+            loginToken);
     }
-
-    /// The two ways in which a request ends.
-    struct Completion {
-        /// False, without having finished the call, when the answer is of no use.
-        std::function<bool(const std::string& text)> onAnswer;
-        OnError onFailure;
-    };
 
     template <class Result>
-    static Completion Decoding(OnFinish<Result> onDone, IsComplete<Result> isComplete) {
-        const auto onAnswer = [onDone, isComplete](const std::string& text) {
-            const auto result = DecodeAnswer<Result>(text);
-            if (!result || (result->Success() && isComplete && !isComplete(*result)))
-                return false;
-            onDone(*result);
-            return true;
-        };
-        return {onAnswer, [onDone](const std::string& code) { onDone(Failure<Result>(code)); }};
+    static Result ResultOf(const WebRequest& request, IsComplete<Result> isComplete) {
+        if (const char* code = request.ErrorCode())
+            return Failure<Result>(code);
+        const auto result = DecodeAnswer<Result>(request.response->Text());
+        if (result && (!result->Success() || !isComplete || isComplete(*result)))
+            return *result;
+        request.LogError("The answer cannot be used");
+        return Failure<Result>(GameServiceErrorCode::UNKNOW);
     }
 
-    /// A GET without a body, a POST with one.
-    void Send(const std::string& path, const std::string& loginToken, const std::optional<RequestBody>& body,
-              Completion completion);
+    Routine RequestRoutine(std::shared_ptr<WebRequest> request, OnDone onDone);
 };
 
 }  // namespace quarn

@@ -1,0 +1,36 @@
+// What a document keeps of a record, and what is refused as damage.
+#include <gtest/gtest.h>
+
+#include "service/document_store/db_document.h"
+#include "service/local/store_error.h"
+
+namespace quarn {
+namespace {
+
+TEST(Document, KeepsARecordTrimmedAndWithoutANegativeScore) {
+    Player player;
+    player.id = "p";
+    player.profileName = "\u3000K\"m\n가 ";
+    player.loginToken = "  ";
+    player.arenaScore = -40;
+
+    const std::string json = DbPlayer(player).ToJson();
+    EXPECT_EQ(json, R"({"_id":"p","ProfileName":"K\"m\n가","Exp":0,"MainCharacterExp":0,"ArenaScore":0,)"
+                    R"("HighestArenaRank":0,"HighestArenaRankCurrentSeason":0})");
+
+    const auto players = DbPlayer::CloneList({DbPlayer::FromJson(json), DbPlayer::FromJson(R"({"ArenaScore":-1})")});
+    EXPECT_EQ(players.at(0)->id, "p");
+    EXPECT_EQ(players.at(0)->profileName, "K\"m\n가");
+    EXPECT_EQ(players.at(1)->arenaScore, 0);
+}
+
+TEST(Document, ReadsAMissingFieldAsNothingAndRefusesAStrangeOne) {
+    EXPECT_EQ(DbPlayerItem::FromJson(R"({"_id":"i","DataId":null})").Members().amount, 0);
+
+    for (const char* json : {"", "5", "[]", R"({"Amoumt":1})", R"({"amount":1})", R"({"":1})", R"({"Amount":"1"})",
+                             R"({"Amount":1.5})", R"({"Amount":true})", R"({"DataId":{}})", R"({"_id":7})", "{} {}"})
+        EXPECT_THROW(DbPlayerItem::FromJson(json), StoreError) << json;
+}
+
+}  // namespace
+}  // namespace quarn
