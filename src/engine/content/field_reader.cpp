@@ -89,7 +89,7 @@ void FieldReader::ReadText(Slot slot, const Written& written) {
             const auto entries = Split(text, ",");
             slot.Resize(entries.size());
             for (std::size_t i = 0; i < entries.size(); ++i)
-                ReadText(slot.Entry(i), {std::string(entries[i]), written.scope, written.where});
+                ReadEntry(slot.Entry(i), {std::string(entries[i]), written.scope, written.where});
             return;
         }
         case ValueKind::Optional:
@@ -97,6 +97,24 @@ void FieldReader::ReadText(Slot slot, const Written& written) {
             if (!text.empty())
                 ReadText(slot.Entry(0), written);
             return;
+    }
+}
+
+void FieldReader::ReadEntry(Slot slot, const Written& written) {
+    if (slot.kind.form != ValueKind::Record || slot.kind.parse)
+        return ReadText(slot, written);
+
+    const Target record{&slot.kind.type(), slot.value, slot.object};
+    const auto words = Split(written.text, " ");
+    if (words.size() > record.type->fields.size())
+        throw ValueError(fmt::format("'{}' has more than {} values", written.text, record.type->fields.size()));
+    recordLocations[{slot.value, record.type}] = written.where;
+    auto field = record.type->fields.begin();
+    for (std::string_view word : words) {
+        const Slot part = SlotOf(record, (field++)->name);
+        ReadText(part, {std::string(word), written.scope, written.where});
+        if (part.field.required)
+            givenRequired.insert(part.value);
     }
 }
 

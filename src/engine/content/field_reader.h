@@ -65,6 +65,8 @@ private:
 
     static Slot SlotOf(Target target, std::string_view name);
     void ReadText(Slot slot, const Written& written);
+    /// A record in a list's text is the values of its fields, in the order of its description.
+    void ReadEntry(Slot slot, const Written& written);
     void ReadElement(Slot slot, const Element& element, const Scope& scope);
     void ReadPlain(Slot slot, const std::string& text);
     void* FindDefinition(const TypeInfo& type, const std::string& name) const;

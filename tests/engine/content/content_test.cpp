@@ -124,6 +124,14 @@ TEST_F(ContentTest, DefinitionsReferForwardAndStartFromTheirLikes) {
     EXPECT_EQ(b.model.Create().name, "Button");
 }
 
+TEST_F(ContentTest, AListOfRecordsMayBeWrittenAsTheirValues) {
+    Define(R"(<Recipe name="a" spans="1 2, 3"/>)");
+    const auto& spans = engine->content.Find<Recipe>("a")->spans;
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(std::pair(spans[0].low, spans[0].high), std::pair(1, 2));
+    EXPECT_EQ(std::pair(spans[1].low, spans[1].high), std::pair(3, 10));
+}
+
 TEST_F(ContentTest, AMistakeInASceneNamesItsLineAndWord) {
     engine->content.AddFile("loop", R"(<template><object><object use="loop"/></object></template>)");
     const std::pair<std::string, std::string> mistakes[] = {
@@ -161,7 +169,9 @@ TEST_F(ContentTest, ACheckReportsEveryProblem) {
         <Recipe name="c" model="model"><spans>
           <span low="11"/></spans></Recipe>
         <Recipe name="c"/>
-        <Recipe name="d" like="d"/></definitions>)");
+        <Recipe name="d" like="d"/>
+        <Recipe name="e" spans="1 2 3"/>
+        <Recipe name="f" spans="5 4"/></definitions>)");
     content.AddFile("model", "<template><object><Gizmo/></object></template>");
     content.AddFile("scenes/broken", "<scene><Gadget/></scene>");
     EXPECT_THAT(
@@ -170,6 +180,7 @@ TEST_F(ContentTest, ACheckReportsEveryProblem) {
             "definitions/recipes.xml:2: there is no Recipe 'gone'", "definitions/recipes.xml:4: low '-1' is below 0",
             "definitions/recipes.xml:6: low is above high", StartsWith("definitions/recipes.xml:7: 'c' is defined at"),
             "definitions/recipes.xml:8: 'd' is like itself", "model.xml:1: there is no component 'Gizmo'",
+            "definitions/recipes.xml:9: '1 2 3' has more than 2 values", "definitions/recipes.xml:10: low is above high",
             StartsWith("scenes/broken.xml:1: ")));
 }
 
