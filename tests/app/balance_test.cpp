@@ -83,7 +83,8 @@ TEST_F(Balance, EveryStageAndDuelIsFoughtAndEverySkillUsedWithoutAWarning) {
     // A party of the foes' level meets every wave, and lets the foes live long enough to show their skills.
     for (const BaseStage* stage : Database().Stages()) {
         const int level = std::min(stage->GetCharacters().back()->Level(), 30);
-        battler->Field(ParseParty(fmt::format("oracle_2 {0}, golem_2 {0}, nymph_2 {0}, fox_2 {0}, reaper_2 {0}", level)));
+        battler->Field(
+            ParseParty(fmt::format("oracle_2 {0}, golem_2 {0}, nymph_2 {0}, fox_2 {0}, reaper_2 {0}", level)));
         const BattleReport::Outcome outcome = Fight(*stage).outcome;
         // The last dungeon is the one place that asks for equipment too.
         EXPECT_TRUE(outcome == BattleReport::Won || (stage->isBoss && outcome == BattleReport::Lost)) << stage->name;

@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
     CLI::App app("Measures Quarn's balance by automatic play.", "quarn-balance");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);
-    app.add_option("--backend", options.values["backend"] = "sql", "The back-end")->check(CLI::IsMember({"sql", "document"}));
+    app.add_option("--backend", options.values["backend"] = "sql", "The back-end")
+        ->check(CLI::IsMember({"sql", "document"}));
     app.add_option("--seed", options.seed, "The seed of the first run (default 1)");
     app.add_option("--runs", options.runs, "Battles a row, or campaigns (default 20)")->check(CLI::PositiveNumber);
     app.add_option("--frame", options.frameSeconds, "Seconds a frame (default 0.1); 0.0167 gives true durations")

@@ -43,7 +43,8 @@ PlayerItems Owned(const std::function<bool(const PlayerItem&)>& wanted) {
     for (const auto& [id, item] : PlayerItem::DataMap())
         if (wanted(*item))
             items.push_back(item);
-    std::ranges::sort(items, {}, [](const Item& item) { return std::tuple(item->dataId, item->exp, !item->IsInUse()); });
+    std::ranges::sort(items, {},
+                      [](const Item& item) { return std::tuple(item->dataId, item->exp, !item->IsInUse()); });
     return items;
 }
 
@@ -90,8 +91,10 @@ void ClaimRewards() {
 
 /// The best healer, then those who can go furthest; no hero twice.
 PlayerItems ChooseParty() {
-    auto heroes = Owned([](const PlayerItem& item) { return item.CharacterData() && !item.CharacterData()->isMaterial; });
-    std::ranges::stable_sort(heroes, std::greater(), [](const Item& hero) { return std::pair(Potential(*hero), hero->exp); });
+    auto heroes =
+        Owned([](const PlayerItem& item) { return item.CharacterData() && !item.CharacterData()->isMaterial; });
+    std::ranges::stable_sort(heroes, std::greater(),
+                             [](const Item& hero) { return std::pair(Potential(*hero), hero->exp); });
     if (const auto healer = std::ranges::find_if(heroes, IsHealer); healer != heroes.end())
         std::rotate(heroes.begin(), healer, healer + 1);
 

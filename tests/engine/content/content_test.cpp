@@ -180,8 +180,8 @@ TEST_F(ContentTest, ACheckReportsEveryProblem) {
             "definitions/recipes.xml:2: there is no Recipe 'gone'", "definitions/recipes.xml:4: low '-1' is below 0",
             "definitions/recipes.xml:6: low is above high", StartsWith("definitions/recipes.xml:7: 'c' is defined at"),
             "definitions/recipes.xml:8: 'd' is like itself", "model.xml:1: there is no component 'Gizmo'",
-            "definitions/recipes.xml:9: '1 2 3' has more than 2 values", "definitions/recipes.xml:10: low is above high",
-            StartsWith("scenes/broken.xml:1: ")));
+            "definitions/recipes.xml:9: '1 2 3' has more than 2 values",
+            "definitions/recipes.xml:10: low is above high", StartsWith("scenes/broken.xml:1: ")));
 }
 
 }  // namespace
