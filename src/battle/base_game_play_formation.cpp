@@ -17,6 +17,10 @@ void BaseGamePlayFormation::Describe(Schema<BaseGamePlayFormation>& schema) {
     schema.Action("SetFormationCharacters", &BaseGamePlayFormation::SetFormationCharacters);
 }
 
+Ref<BaseGamePlayManager> BaseGamePlayFormation::Manager() {
+    return BaseGamePlayManager::Singleton();
+}
+
 void BaseGamePlayFormation::SetFormationCharacters(EBattleType battleType) {
     ClearCharacters();
     for (const auto& slot : BaseGamePlayManager::SelectedSlots(battleType))

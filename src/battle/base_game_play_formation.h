@@ -11,6 +11,7 @@
 namespace quarn {
 
 class BaseCharacterEntity;
+class BaseGamePlayManager;
 struct PlayerItem;
 
 class BaseGamePlayFormation : public Component {
@@ -22,6 +23,9 @@ public:
 
     static void Describe(Schema<BaseGamePlayFormation>& schema);
 
+    /// Empty outside the battle scene.
+    static Ref<BaseGamePlayManager> Manager();
+
     const std::map<int, Ref<BaseCharacterEntity>>& Characters() const { return characters; }
 
     /// The current player's selected formation of that kind, and the battle's helper.
@@ -29,14 +33,13 @@ public:
     /// Each item goes to the slot of its index; an empty entry leaves its slot empty.
     virtual void SetCharacters(const std::vector<std::shared_ptr<PlayerItem>>& items);
     /// Null, and no change, when there is no such slot or the item has no model.
-    BaseCharacterEntity* SetCharacter(int position, std::shared_ptr<PlayerItem> item);
-    BaseCharacterEntity* SetHelperCharacter(std::shared_ptr<PlayerItem> item);
+    virtual BaseCharacterEntity* SetCharacter(int position, std::shared_ptr<PlayerItem> item);
+    virtual BaseCharacterEntity* SetHelperCharacter(std::shared_ptr<PlayerItem> item);
     virtual void ClearCharacters();
 
-protected:
-    virtual BaseCharacterEntity* Place(int position, Object& slot, std::shared_ptr<PlayerItem> item);
-
 private:
+    BaseCharacterEntity* Place(int position, Object& slot, std::shared_ptr<PlayerItem> item);
+
     std::map<int, Ref<BaseCharacterEntity>> characters;
 };
 

@@ -1,5 +1,5 @@
-// Starts and ends battles through the service, and remembers across the scene load which battle is to be played.
-// The service alone decides rewards, rating, stamina and score.
+// Starts battles (battle_starting.cpp) and ends them (battle_ending.cpp) through the service, which alone decides
+// rewards, rating, stamina and score. It also keeps the player's two switches and makes the floating numbers.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,7 @@ namespace quarn {
 class BaseCharacterEntity;
 class BaseStage;
 class CombatTextView;
+class PlayerCardView;
 struct FinishDuelResult;
 struct FinishStageResult;
 struct Player;
@@ -39,8 +40,8 @@ public:
     Ref<UIDataItem<FinishStageResult>> uiWin;
     Ref<UIBase> uiLose;
     Ref<UIDataItem<FinishDuelResult>> uiArenaResult;
-    /// Comes before the win screen when the helper is no friend yet. Wire its successful request to its `Hide`.
-    Ref<UIDataItem<Player>> uiFriendRequest;
+    /// Comes before the win screen when the helper is no friend yet.
+    Ref<PlayerCardView> uiFriendRequest;
     Ref<UIBase> uiPauseGame;
     float winGameDelay = 2;
     float loseGameDelay = 2;
@@ -84,6 +85,9 @@ public:
     /// The time scale of fast-forward: 3 with the speed boost, else 2.
     static int SpeedMultiplier();
 
+    /// Null when the scene has no such template.
+    CombatTextView* SpawnCombatText(const Template<CombatTextView>& original, int amount,
+                                    const BaseCharacterEntity& character);
     void SpawnDamageText(int amount, const BaseCharacterEntity& character);
     void SpawnCriticalText(int amount, const BaseCharacterEntity& character);
     void SpawnBlockText(int amount, const BaseCharacterEntity& character);
@@ -100,10 +104,6 @@ protected:
     bool IsPaused() const;
 
 private:
-    /// Null when the scene has no such template.
-    CombatTextView* SpawnCombatText(const Template<CombatTextView>& original, int amount,
-                                    const BaseCharacterEntity& character);
-
     /// A call that may end or replace this battle is open.
     bool IsBusy() const;
     Routine ReportRoutine(EBattleResult result);

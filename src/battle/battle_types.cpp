@@ -36,6 +36,7 @@ void RegisterBattleTypes() {
 
     Described<CharacterStatsView>();
     Described<CombatTextView>();
+    Described<PlayerCardView>();
 }
 
 }  // namespace quarn

@@ -11,4 +11,8 @@ void CharacterStatsView::Describe(Schema<CharacterStatsView>& schema) {
     schema.Field("character", &CharacterStatsView::character);
 }
 
+void PlayerCardView::Describe(Schema<PlayerCardView>& schema) {
+    schema.Base<UIDataItem<Player>>();
+}
+
 }  // namespace quarn

@@ -1,13 +1,14 @@
-// What the battle asks of the two widgets that it makes. The screens layer supplies them.
+// What the battle asks of the widgets that it makes or fills. The screens layer supplies them.
 #pragma once
 
 #include <string_view>
 
-#include "core/ui_library/ui_base.h"
+#include "core/ui_library/ui_data_item.h"
 
 namespace quarn {
 
 class BaseCharacterEntity;
+struct Player;
 
 /// A number or a word that floats over a combatant and removes itself.
 class CombatTextView : public Component {
@@ -25,6 +26,14 @@ public:
     Ref<BaseCharacterEntity> character;
 
     static void Describe(Schema<CharacterStatsView>& schema);
+};
+
+/// A player's card, from which that player can be asked to be a friend.
+class PlayerCardView : public UIDataItem<Player> {
+public:
+    static void Describe(Schema<PlayerCardView>& schema);
+
+    virtual Event<>& EventFriendRequestSuccess() = 0;
 };
 
 }  // namespace quarn

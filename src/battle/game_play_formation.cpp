@@ -16,14 +16,26 @@ void GamePlayFormation::Describe(Schema<GamePlayFormation>& schema) {
     schema.Field("stanceTurn", &GamePlayFormation::stanceTurn);
 }
 
+GamePlayManager* GamePlayFormation::CastedManager() {
+    return dynamic_cast<GamePlayManager*>(Manager().Get());
+}
+
 void GamePlayFormation::PlaceParty() {
     if (isPlayerFormation && !std::exchange(isPartyPlaced, true))
         SetFormationCharacters(BaseGamePlayManager::BattleType());
 }
 
-BaseCharacterEntity* GamePlayFormation::Place(int position, Object& slot, std::shared_ptr<PlayerItem> item) {
-    auto* character = dynamic_cast<CharacterEntity*>(BaseGamePlayFormation::Place(position, slot, std::move(item)));
-    const GamePlayManager* manager = GamePlayManager::Current();
+BaseCharacterEntity* GamePlayFormation::SetCharacter(int position, std::shared_ptr<PlayerItem> item) {
+    return WithStatsCard(BaseGamePlayFormation::SetCharacter(position, std::move(item)));
+}
+
+BaseCharacterEntity* GamePlayFormation::SetHelperCharacter(std::shared_ptr<PlayerItem> item) {
+    return WithStatsCard(BaseGamePlayFormation::SetHelperCharacter(std::move(item)));
+}
+
+CharacterEntity* GamePlayFormation::WithStatsCard(BaseCharacterEntity* placed) {
+    auto* character = dynamic_cast<CharacterEntity*>(placed);
+    const GamePlayManager* manager = CastedManager();
     if (character && manager && manager->uiCharacterStatsTemplate) {
         CharacterStatsView& stats = manager->uiCharacterStatsTemplate.Create(manager->uiCharacterStatsContainer.Get());
         stats.Self().SetLocalScale(Vec3(1));
@@ -79,7 +91,7 @@ RoutineHandle GamePlayFormation::MoveCharactersToFormation(bool stillForceMoving
 Routine GamePlayFormation::MoveCharactersToFormationRoutine(bool stillForceMoving) {
     SetForcePlayMoving(stillForceMoving);
     for (CharacterEntity* character : Combatants())
-        character->MoveTo(character->Container()->Position(), GamePlayManager::Current()->formationMoveSpeed);
+        character->MoveTo(character->Container()->Position(), CastedManager()->formationMoveSpeed);
     do
         co_await NextFrame();
     while (std::ranges::any_of(Combatants(), &CharacterEntity::IsMovingToTarget));
@@ -95,7 +107,7 @@ Routine GamePlayFormation::ForceCharactersPlayMovingRoutine(float duration) {
     SetForcePlayMoving(false);
 }
 
-std::optional<Quat> GamePlayFormation::HeadingToFoe() const {
+std::optional<Quat> GamePlayFormation::TryGetHeadingToFoeRotation() const {
     if (!foeFormation)
         return {};
     return Facing(foeFormation->Self().Position() - Self().Position());

@@ -8,6 +8,7 @@
 namespace quarn {
 
 class CharacterEntity;
+class GamePlayManager;
 
 class GamePlayFormation : public BaseGamePlayFormation {
 public:
@@ -19,9 +20,16 @@ public:
 
     static void Describe(Schema<GamePlayFormation>& schema);
 
+    /// Null outside the battle scene.
+    static GamePlayManager* CastedManager();
+
     void OnStart() override { PlaceParty(); }
     /// Fills the player's side, once. The manager calls it too, so that their order in the scene does not matter.
     void PlaceParty();
+
+    // In a battle each new combatant also gets its card.
+    BaseCharacterEntity* SetCharacter(int position, std::shared_ptr<PlayerItem> item) override;
+    BaseCharacterEntity* SetHelperCharacter(std::shared_ptr<PlayerItem> item) override;
 
     /// By position, so the helper comes last.
     std::vector<CharacterEntity*> Combatants() const;
@@ -37,12 +45,10 @@ public:
     RoutineHandle MoveCharactersToFormation(bool stillForceMoving);
     RoutineHandle ForceCharactersPlayMoving(float duration);
     /// Nothing without an opposite side.
-    std::optional<Quat> HeadingToFoe() const;
-
-protected:
-    BaseCharacterEntity* Place(int position, Object& slot, std::shared_ptr<PlayerItem> item) override;
+    std::optional<Quat> TryGetHeadingToFoeRotation() const;
 
 private:
+    static CharacterEntity* WithStatsCard(BaseCharacterEntity* placed);
     Routine MoveCharactersToFormationRoutine(bool stillForceMoving);
     Routine ForceCharactersPlayMovingRoutine(float duration);
     void SetForcePlayMoving(bool value);

@@ -281,7 +281,7 @@ void GamePlayManager::FollowAutoPlaySwitch() {
 void GamePlayManager::ActOnTappedCharacter() {
     if (!inputCamera || !activeCharacter || !activeCharacter->IsPlayerCharacter())
         return;
-    const auto hit = Physics::Current().Cast(inputCamera->ScreenPointToRay(Vec2(InputManager::MousePosition())));
+    const auto hit = Physics::Current().Cast(inputCamera->RayThrough(Vec2(InputManager::MousePosition())));
     if (hit && activeCharacter->DoAction(hit->volume->Self().Get<CharacterEntity>()))
         ClearMarks();
 }

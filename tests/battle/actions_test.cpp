@@ -4,6 +4,7 @@
 
 #include "battle/battle_test.h"
 #include "battle/combatants/character_skill.h"
+#include "battle/definitions/animation_data.h"
 
 namespace quarn {
 namespace {
@@ -133,6 +134,35 @@ TEST_F(Actions, AnAttackStrikesThoseOfItsScope) {
         EXPECT_EQ(wounds[3] + wounds[4] + wounds[5], one.blows * blow) << one.scope;
         EXPECT_GE(wounds[4], one.leastOnTarget * blow) << one.scope;
         EXPECT_LE(std::ranges::max(wounds), one.mostOnOne * blow) << one.scope;
+    }
+}
+
+TEST_F(Actions, AnAttackPicksAmongThoseAliveAtItsWindUp) {
+    definitions +=
+        R"(<AttackAnimationData name="wave" animationDuration="2" hitDurationRate="1" isRangeAttack="true"/>)";
+    FightWithSkills(
+        {"usageScope='Enemy'><attacks><attack attackScope='AllEnemies' attackAnimation='wave'>"
+         "<attackDamage fixDamage='7'/></attack></attacks>"});
+    Foe(1).SetHp(0);
+    Hero(0).SetAction(0);
+    Hero(0).DoAction(&Foe(0));
+    RunSeconds(1);
+    Foe(2).SetHp(0);
+    RunToChoiceOrEnd();
+    EXPECT_THAT(Wounds(Manager().foeFormation), ElementsAre(7, 1000, 1007));
+}
+
+TEST(AttackAnimation, ItsHitRateFollowsTheHitTimeAndNeverPassesTheEnd) {
+    struct Case {
+        float hitDuration, storedRate, rate;
+    };
+    for (const Case one : {Case{0.1f, 0, 0.25f}, {0.6f, 0, 1}, {0, 0.5f, 0.5f}, {0, 3, 1}}) {
+        AttackAnimationData animation;
+        animation.animationDuration = 0.4f;
+        animation.hitDuration = one.hitDuration;
+        animation.hitDurationRate = one.storedRate;
+        animation.SetHitDurationRate();
+        EXPECT_FLOAT_EQ(animation.hitDurationRate, one.rate) << one.hitDuration;
     }
 }
 

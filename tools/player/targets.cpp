@@ -19,7 +19,7 @@ std::optional<Vec2> UncoveredPoint(const Camera& camera, const Volume& volume) {
         const bool isOnScreen = pixel.x >= 0 && pixel.y >= 0 && pixel.x < screen.x && pixel.y < screen.y;
         if (!isOnScreen || IsOverInterface(pixel))
             continue;
-        if (const auto hit = Physics::Current().Cast(camera.ScreenPointToRay(pixel)); hit && hit->volume == &volume)
+        if (const auto hit = Physics::Current().Cast(camera.RayThrough(pixel)); hit && hit->volume == &volume)
             return pixel;
     }
     return {};

@@ -1,5 +1,6 @@
 #include "battle/combatants/base_character_buff.h"
 
+#include "battle/base_game_play_manager.h"
 #include "battle/combatants/base_character_entity.h"
 #include "battle/field/game_effect.h"
 
@@ -9,10 +10,16 @@ BaseCharacterBuff::BaseCharacterBuff(int level, const BaseSkill& skill, int buff
                                      BaseCharacterEntity& receiver)
     : id(skill.Id() + "_" + std::to_string(buffIndex)),
       level(level),
-      buff(*skill.GetBuffs().at(buffIndex)),
+      skill(skill),
+      buffs(skill.GetBuffs()),
+      buffIndex(buffIndex),
       giver(&giver),
       receiver(&receiver),
-      effects(buff.buffEffects.InstantiatesTo(receiver)) {}
+      effects(Buff().buffEffects.InstantiatesTo(receiver)) {}
+
+Ref<BaseGamePlayManager> BaseCharacterBuff::Manager() {
+    return BaseGamePlayManager::Singleton();
+}
 
 void BaseCharacterBuff::BuffRemove() {
     GameEffect::DestroyAll(effects);

@@ -8,23 +8,32 @@
 
 namespace quarn {
 
+class BaseGamePlayManager;
+
 class BaseCharacterBuff {
 public:
     BaseCharacterBuff(int level, const BaseSkill& skill, int buffIndex, BaseCharacterEntity& giver,
                       BaseCharacterEntity& receiver);
     virtual ~BaseCharacterBuff() = default;
 
+    /// Empty outside the battle scene.
+    static Ref<BaseGamePlayManager> Manager();
+
     /// The same for every application of this buff of this skill, which is why they never stack.
     const std::string& Id() const { return id; }
     int Level() const { return level; }
-    const BaseSkillBuff& Buff() const { return buff; }
+    const BaseSkill& Skill() const { return skill; }
+    /// All the skill's buffs, of which this is the one at `BuffIndex`.
+    const std::vector<const BaseSkillBuff*>& Buffs() const { return buffs; }
+    int BuffIndex() const { return buffIndex; }
+    const BaseSkillBuff& Buff() const { return *buffs.at(buffIndex); }
     const Ref<BaseCharacterEntity>& Giver() const { return giver; }
     const Ref<BaseCharacterEntity>& Receiver() const { return receiver; }
 
-    CalculationAttributes Attributes() const { return buff.GetAttributes(level); }
-    float HpHealRate() const { return buff.GetHpHealRate(level); }
-    float PAtkHealRate() const { return buff.GetPAtkHealRate(level); }
-    float MAtkHealRate() const { return buff.GetMAtkHealRate(level); }
+    CalculationAttributes Attributes() const { return Buff().GetAttributes(level); }
+    float HpHealRate() const { return Buff().GetHpHealRate(level); }
+    float PAtkHealRate() const { return Buff().GetPAtkHealRate(level); }
+    float MAtkHealRate() const { return Buff().GetMAtkHealRate(level); }
 
     /// The share of the duration that has run, not the share that is left.
     virtual float GetRemainsDurationRate() const = 0;
@@ -36,7 +45,9 @@ public:
 private:
     std::string id;
     int level;
-    const BaseSkillBuff& buff;
+    const BaseSkill& skill;
+    std::vector<const BaseSkillBuff*> buffs;
+    int buffIndex;
     Ref<BaseCharacterEntity> giver;
     Ref<BaseCharacterEntity> receiver;
     std::vector<Ref<GameEffect>> effects;

@@ -66,6 +66,10 @@ void BaseCharacterEntity::Describe(Schema<BaseCharacterEntity>& schema) {
     schema.Field("damageContainer", &BaseCharacterEntity::damageContainer);
 }
 
+Ref<BaseGamePlayManager> BaseCharacterEntity::Manager() {
+    return BaseGamePlayManager::Singleton();
+}
+
 void BaseCharacterEntity::OnCreate() {
     for (Ref<Object>* anchor : {&uiContainer, &bodyEffectContainer, &floorEffectContainer, &damageContainer})
         if (!*anchor)
@@ -95,6 +99,10 @@ void BaseCharacterEntity::SetItem(std::shared_ptr<PlayerItem> value) {
         if (skill)
             skills.push_back(NewSkill(1, *skill));
     Revive();
+}
+
+const std::vector<const BaseAttackAnimationData*>& BaseCharacterEntity::AttackAnimations() const {
+    return item->CharacterData()->attackAnimations;
 }
 
 void BaseCharacterEntity::SetContainer(Object& value) {
@@ -186,7 +194,7 @@ bool BaseCharacterEntity::ReceiveDamage(const Elemental* attackerElemental,
     const bool isMissed = rule.IsHit(attackerAttributes, attributes);
 
     const int amount = static_cast<int>(damage);
-    if (const auto manager = BaseGamePlayManager::Singleton()) {
+    if (const auto manager = Manager()) {
         if (isMissed)
             manager->SpawnMissText(*this);
         else if (isBlocked)
@@ -208,7 +216,7 @@ void BaseCharacterEntity::ApplyBuff(BaseCharacterEntity& caster, int level, cons
     const BaseSkillBuff& definition = *skill->GetBuffs()[buffIndex];
     if (definition.type == BuffType::Nerf &&
         Platform::Current().random.Value() <= GetTotalAttributes().resistanceChance) {
-        if (const auto manager = BaseGamePlayManager::Singleton())
+        if (const auto manager = Manager())
             manager->SpawnResistText(*this);
         return;
     }

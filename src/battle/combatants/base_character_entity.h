@@ -17,9 +17,11 @@ namespace quarn {
 class AnimationClip;
 class Animator;
 class AnimatorController;
+class BaseAttackAnimationData;
 class BaseCharacterBuff;
 class BaseDamage;
 class BaseGamePlayFormation;
+class BaseGamePlayManager;
 class Elemental;
 struct PlayerItem;
 
@@ -42,11 +44,16 @@ public:
 
     static void Describe(Schema<BaseCharacterEntity>& schema);
 
+    /// Empty outside the battle scene.
+    static Ref<BaseGamePlayManager> Manager();
+
     void OnCreate() override;
 
     const std::shared_ptr<PlayerItem>& Item() const { return item; }
     /// A new character brings its skills, at level 1, and full hit points. Anything else is ignored.
     void SetItem(std::shared_ptr<PlayerItem> value);
+    /// Needs an item.
+    const std::vector<const BaseAttackAnimationData*>& AttackAnimations() const;
 
     /// The slot under which it stands.
     const Ref<Object>& Container() const { return container; }
@@ -69,7 +76,7 @@ public:
 
     /// The oldest first.
     const std::vector<std::shared_ptr<BaseCharacterBuff>>& Buffs() const { return buffs; }
-    const std::vector<std::unique_ptr<BaseCharacterSkill>>& Skills() const { return skills; }
+    const std::vector<std::shared_ptr<BaseCharacterSkill>>& Skills() const { return skills; }
     /// Moves on whenever the item, the hit points or the set of buffs changes.
     int Revision() const { return revision; }
 
@@ -86,7 +93,7 @@ public:
 
 protected:
     virtual void Dead();
-    virtual std::unique_ptr<BaseCharacterSkill> NewSkill(int level, const BaseSkill& skill) = 0;
+    virtual std::shared_ptr<BaseCharacterSkill> NewSkill(int level, const BaseSkill& skill) = 0;
     virtual std::shared_ptr<BaseCharacterBuff> NewBuff(int level, const BaseSkill& skill, int buffIndex,
                                                        BaseCharacterEntity& giver, BaseCharacterEntity& receiver) = 0;
 
@@ -98,7 +105,7 @@ private:
 
     std::shared_ptr<PlayerItem> item;
     std::vector<std::shared_ptr<BaseCharacterBuff>> buffs;
-    std::vector<std::unique_ptr<BaseCharacterSkill>> skills;
+    std::vector<std::shared_ptr<BaseCharacterSkill>> skills;
     Ref<BaseGamePlayFormation> formation;
     Ref<Object> container;
     Ref<Animator> animator;

@@ -9,8 +9,6 @@
 #include "battle/field/damage.h"
 #include "battle/field/game_effect.h"
 #include "battle/game_play_manager.h"
-#include "core/definitions/character_item.h"
-#include "core/records/player_item.h"
 #include "core/stats/weighted_randomizer.h"
 #include "engine/platform/platform.h"
 
@@ -63,10 +61,6 @@ constexpr Reach buffReaches[] = {
     {.allies = everyone, .foes = everyone},
 };
 
-GamePlayManager& Manager() {
-    return *Ref<GamePlayManager>(GamePlayManager::Current());
-}
-
 /// Seeds the shared source from the clock, which settles the damage and resistance rolls that follow as well.
 Random& ReseededRandom() {
     Platform& platform = Platform::Current();
@@ -104,7 +98,7 @@ bool CharacterEntity::SetAction(int value) {
     if (isDoingAction || (value != ACTION_ATTACK && (value < 0 || value >= std::ssize(Skills()))))
         return false;
     action = value;
-    Manager().ShowTargetScopesOrDoAction(*this);
+    CastedManager()->ShowTargetScopesOrDoAction(*this);
     return true;
 }
 
@@ -147,8 +141,9 @@ void CharacterEntity::RandomAction() {
     const auto scope = SelectedSkill() ? SelectedSkill()->CastedSkill().usageScope : SkillUsageScope::Enemy;
     actionTarget = scope == SkillUsageScope::Self ? this : nullptr;
     if (scope == SkillUsageScope::Ally || scope == SkillUsageScope::Enemy)
-        ForRandomPicks(scope == SkillUsageScope::Ally ? Manager().GetAllies(*this) : Manager().GetFoes(*this), 1,
-                       [this](CharacterEntity& picked) { actionTarget = &picked; });
+        ForRandomPicks(
+            scope == SkillUsageScope::Ally ? CastedManager()->GetAllies(*this) : CastedManager()->GetFoes(*this), 1,
+            [this](CharacterEntity& picked) { actionTarget = &picked; });
     DoAction();
 }
 
@@ -166,11 +161,11 @@ void CharacterEntity::DoAction() {
 }
 
 void CharacterEntity::NotifyEndAction() {
-    Manager().NotifyEndAction(*this);
+    CastedManager()->NotifyEndAction(*this);
 }
 
 Routine CharacterEntity::DoAttackActionRoutine() {
-    const auto& choices = Item()->CharacterData()->attackAnimations;
+    const auto& choices = AttackAnimations();
     const AttackAnimationData* animation = nullptr;
     if (!choices.empty())
         animation = AsTurnBased(choices[Platform::Current().random.Range(0, static_cast<int>(choices.size()))]);
@@ -189,7 +184,7 @@ Routine CharacterEntity::DoAttackActionRoutine() {
 Routine CharacterEntity::DoSkillActionRoutine(const Skill* skill, int level) {
     const auto* cast = dynamic_cast<const SkillCastAnimationData*>(skill->castAnimation);
     if (GetCastAtMapCenter(cast))
-        co_await MoveTo(Manager().MapCenterPosition(), Manager().doActionMoveSpeed);
+        co_await MoveTo(CastedManager()->MapCenterPosition(), CastedManager()->doActionMoveSpeed);
 
     auto castEffects = GetCastEffects(cast).InstantiatesTo(*this);
     PlayAnimation(cast);
@@ -197,21 +192,20 @@ Routine CharacterEntity::DoSkillActionRoutine(const Skill* skill, int level) {
     ClearActionState();
     GameEffect::DestroyAll(castEffects);
 
-    ApplyBuffs(*skill, level);
-    co_await NextFrame();
+    co_await ApplyBuffsRoutine(skill, level);
     co_await SkillAttackRoutine(skill, level);
     co_await ReturnAndEndAction();
 }
 
-void CharacterEntity::ApplyBuffs(const Skill& skill, int level) {
-    for (int index = 0; index < std::ssize(skill.buffs); ++index) {
-        const SkillBuff& buff = skill.buffs[index];
-        const Combatants allies = Manager().GetAllies(*this);
-        const Combatants foes = Manager().GetFoes(*this);
+Routine CharacterEntity::ApplyBuffsRoutine(const Skill* skill, int level) {
+    for (int index = 0; index < std::ssize(skill->buffs); ++index) {
+        const SkillBuff& buff = skill->buffs[index];
+        const Combatants allies = CastedManager()->GetAllies(*this);
+        const Combatants foes = CastedManager()->GetFoes(*this);
         if (!buff.RandomToApply(level))
             continue;
 
-        const auto give = [&](CharacterEntity& receiver) { receiver.ApplyBuff(*this, level, &skill, index); };
+        const auto give = [&](CharacterEntity& receiver) { receiver.ApplyBuff(*this, level, skill, index); };
         const auto giveToSome = [&](Combatants side, int count) {
             if (count != everyone)
                 std::erase(side, actionTarget.Get());
@@ -228,11 +222,14 @@ void CharacterEntity::ApplyBuffs(const Skill& skill, int level) {
         giveToSome(allies, reach.allies);
         giveToSome(foes, reach.foes);
     }
+    co_await NextFrame();
 }
 
 Routine CharacterEntity::SkillAttackRoutine(const Skill* skill, int level) {
     bool hasClosedIn = false;
     for (const SkillAttack& attack : skill->attacks) {
+        // Those alive at the wind-up. They outlast the waits, since a wave is cleared away only between actions.
+        const Combatants foes = CastedManager()->GetFoes(*this);
         const AttackAnimationData* animation = AsTurnBased(attack.attackAnimation);
         if (!GetIsRangeAttack(animation) && !std::exchange(hasClosedIn, true))
             co_await CloseInOnTarget();
@@ -244,10 +241,9 @@ Routine CharacterEntity::SkillAttackRoutine(const Skill* skill, int level) {
                       static_cast<int>(damage.GetFixDamage(level))};
         const auto strike = [&](CharacterEntity& foe) { Attack(&foe, GetDamage(animation), hit); };
         const Reach reach = attackReaches[static_cast<int>(attack.attackScope)];
-        // The selected target stays among the foes, so chance may strike it a second time.
-        const Combatants foes = Manager().GetFoes(*this);
         if (reach.selected && actionTarget)
             strike(*actionTarget);
+        // The selected target stays among the foes, so chance may strike it a second time.
         ForRandomPicks(foes, reach.foes, strike);
 
         co_await RestOf(animation);
@@ -259,7 +255,7 @@ Routine CharacterEntity::SkillAttackRoutine(const Skill* skill, int level) {
 
 Routine CharacterEntity::CloseInOnTarget() {
     if (actionTarget)
-        co_await MoveTo(*actionTarget, Manager().doActionMoveSpeed);
+        co_await MoveTo(*actionTarget, CastedManager()->doActionMoveSpeed);
 }
 
 Routine CharacterEntity::WaitForDamages() {
@@ -268,7 +264,7 @@ Routine CharacterEntity::WaitForDamages() {
 }
 
 Routine CharacterEntity::ReturnAndEndAction() {
-    co_await MoveTo(Container()->Position(), Manager().actionDoneMoveSpeed);
+    co_await MoveTo(Container()->Position(), CastedManager()->actionDoneMoveSpeed);
     // Cleared first: the next turn starts inside the report, and may be this combatant's again.
     isDoingAction = false;
     NotifyEndAction();

@@ -28,7 +28,7 @@ void CharacterBuff::ApplyHeal() {
         return;
 
     Receiver()->SetHp(Receiver()->Hp() + static_cast<float>(healAmount));
-    if (const auto manager = BaseGamePlayManager::Singleton()) {
+    if (const auto manager = Manager()) {
         if (healAmount > 0)
             manager->SpawnHealText(healAmount, *Receiver());
         else

@@ -19,14 +19,14 @@ public:
     bool IsEnd() const { return RemainsTurns() <= 0; }
 
     /// A tick may kill the receiver, which then drops this buff: hold on to it across the call.
+    void ApplyHeal();
+    /// Ticks, unless the turns are over.
     void IncreaseTurnsCount();
 
     float GetRemainsDurationRate() const override;
     float GetRemainsDuration() const override { return static_cast<float>(RemainsTurns()); }
 
 private:
-    void ApplyHeal();
-
     int applyTurns;
     int turnsCount = 0;
     /// Of every tick; negative for poison.

@@ -63,7 +63,7 @@ void CharacterEntity::OnDestroy() {
 }
 
 bool CharacterEntity::AcceptsTap() const {
-    const GamePlayManager* manager = GamePlayManager::Current();
+    const auto manager = CastedManager();
     return manager && manager->IsAwaitingTarget() && manager->ActiveCharacter()->CanActOn(this);
 }
 
@@ -76,11 +76,11 @@ void CharacterEntity::SetFormation(BaseGamePlayFormation* side, int slot, Object
         return;
     BaseCharacterEntity::SetFormation(side, slot, slotObject);
 
-    const auto heading = CastedFormation() ? CastedFormation()->HeadingToFoe() : std::nullopt;
+    const auto heading = CastedFormation() ? CastedFormation()->TryGetHeadingToFoeRotation() : std::nullopt;
     if (!heading)
         return;
     Self().SetRotation(*heading);
-    if (const GamePlayManager* manager = GamePlayManager::Current())
+    if (const auto manager = CastedManager())
         Self().SetPosition(Self().Position() - Self().Forward() * manager->spawnOffset);
 }
 
@@ -97,8 +97,8 @@ void CharacterEntity::Dead() {
     ClearActionState();
 }
 
-std::unique_ptr<BaseCharacterSkill> CharacterEntity::NewSkill(int level, const BaseSkill& skill) {
-    return std::make_unique<CharacterSkill>(level, skill);
+std::shared_ptr<BaseCharacterSkill> CharacterEntity::NewSkill(int level, const BaseSkill& skill) {
+    return std::make_shared<CharacterSkill>(level, skill);
 }
 
 std::shared_ptr<BaseCharacterBuff> CharacterEntity::NewBuff(int level, const BaseSkill& skill, int buffIndex,
@@ -106,12 +106,16 @@ std::shared_ptr<BaseCharacterBuff> CharacterEntity::NewBuff(int level, const Bas
     return std::make_shared<CharacterBuff>(level, skill, buffIndex, giver, receiver);
 }
 
+Ref<GamePlayManager> CharacterEntity::CastedManager() {
+    return GamePlayManager::Current();
+}
+
 GamePlayFormation* CharacterEntity::CastedFormation() const {
     return dynamic_cast<GamePlayFormation*>(Formation().Get());
 }
 
 bool CharacterEntity::IsActiveCharacter() const {
-    const GamePlayManager* manager = GamePlayManager::Current();
+    const auto manager = CastedManager();
     return manager && manager->ActiveCharacter() == this;
 }
 
@@ -152,10 +156,10 @@ void CharacterEntity::PlayAnimation(const AnimationData* animation) {
     if (!animation || !CacheAnimator())
         return;
     if (animation->type == AnimationDataType::ChangeAnimationByState) {
-        CacheAnimator()->SetInteger(ANIM_KEY_ACTION_STATE, animation->animationActionState);
+        CacheAnimator()->SetInteger(ANIM_KEY_ACTION_STATE, GetAnimationActionState(animation));
         return;
     }
-    ChangeActionClip(animation->animationClip);
+    ChangeActionClip(GetAnimationClip(animation));
     CacheAnimator()->SetFlag(ANIM_KEY_DO_ACTION, true);
 }
 
@@ -177,21 +181,22 @@ RoutineHandle CharacterEntity::MoveTo(CharacterEntity& character, float speed) {
 RoutineHandle CharacterEntity::StartMove(Vec3 point, float speed, CharacterEntity* character) {
     movingRoutine.Stop();
     mover->StopMove();
+    targetPosition = point;
     targetCharacter = character;
     isReachedTargetCharacter = false;
-    movingRoutine = Start(MoveToRoutine(point, speed));
+    movingRoutine = Start(MoveToRoutine(speed));
     return movingRoutine;
 }
 
-Routine CharacterEntity::MoveToRoutine(Vec3 point, float speed) {
-    mover->StartMove(point, speed);
+Routine CharacterEntity::MoveToRoutine(float speed) {
+    mover->StartMove(targetPosition, speed);
     while (mover->IsMoving() && !isReachedTargetCharacter)
         co_await NextFrame();
 
     mover->StopMove();
     if (!targetCharacter) {
         TurnToEnemyFormation();
-        Self().SetPosition(point);
+        Self().SetPosition(targetPosition);
     }
     targetCharacter = nullptr;
 }
@@ -205,7 +210,7 @@ void CharacterEntity::OnTouching(Volume& other) {
 }
 
 void CharacterEntity::TurnToEnemyFormation() {
-    if (const auto heading = CastedFormation() ? CastedFormation()->HeadingToFoe() : std::nullopt)
+    if (const auto heading = CastedFormation() ? CastedFormation()->TryGetHeadingToFoeRotation() : std::nullopt)
         Self().SetRotation(*heading * FromEulerDegrees({0, CastedFormation()->stanceTurn, 0}));
 }
 

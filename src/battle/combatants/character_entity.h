@@ -17,6 +17,7 @@ class CapsuleVolume;
 class CharacterSkill;
 class Damage;
 class GamePlayFormation;
+class GamePlayManager;
 class Skill;
 class TargetingRigidbody;
 class UIBase;
@@ -57,6 +58,8 @@ public:
     bool ReceiveDamage(const Elemental* attackerElemental, const CalculationAttributes& attackerAttributes,
                        const Hit& hit) override;
 
+    /// Empty outside the battle scene.
+    static Ref<GamePlayManager> CastedManager();
     GamePlayFormation* CastedFormation() const;
     bool IsActiveCharacter() const;
     bool IsPlayerCharacter() const;
@@ -67,7 +70,11 @@ public:
     void DecreaseSkillsTurn();
     void ResetStates();
 
+    /// Ends the animation of an action.
+    void ClearActionState();
+
     int Action() const { return action; }
+    const Ref<CharacterEntity>& ActionTarget() const { return actionTarget; }
     /// Null while the action is the attack.
     CharacterSkill* SelectedSkill() const;
     CharacterSkill& SkillAt(int index) const;
@@ -91,21 +98,20 @@ public:
 
 protected:
     void Dead() override;
-    std::unique_ptr<BaseCharacterSkill> NewSkill(int level, const BaseSkill& skill) override;
+    std::shared_ptr<BaseCharacterSkill> NewSkill(int level, const BaseSkill& skill) override;
     std::shared_ptr<BaseCharacterBuff> NewBuff(int level, const BaseSkill& skill, int buffIndex,
                                                BaseCharacterEntity& giver, BaseCharacterEntity& receiver) override;
 
 private:
     RoutineHandle StartMove(Vec3 point, float speed, CharacterEntity* character);
-    Routine MoveToRoutine(Vec3 point, float speed);
+    Routine MoveToRoutine(float speed);
     void OnTouching(Volume& other);
     void PlayAnimation(const AnimationData* animation);
-    void ClearActionState();
 
     void DoAction();
     Routine DoAttackActionRoutine();
     Routine DoSkillActionRoutine(const Skill* skill, int level);
-    void ApplyBuffs(const Skill& skill, int level);
+    Routine ApplyBuffsRoutine(const Skill* skill, int level);
     Routine SkillAttackRoutine(const Skill* skill, int level);
     Routine CloseInOnTarget();
     Routine WaitForDamages();
@@ -115,6 +121,7 @@ private:
     Ref<CapsuleVolume> capsule;
     Ref<TargetingRigidbody> mover;
     RoutineHandle movingRoutine;
+    Vec3 targetPosition{0};
     Ref<CharacterEntity> targetCharacter;
     bool isReachedTargetCharacter = false;
 

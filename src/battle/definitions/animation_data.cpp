@@ -48,8 +48,16 @@ void SkillCastAnimationData::Describe(Schema<SkillCastAnimationData>& schema) {
     schema.Field("castAtMapCenter", &SkillCastAnimationData::castAtMapCenter);
 }
 
+int GetAnimationActionState(const AnimationData* animation) {
+    return animation ? animation->animationActionState : 0;
+}
+
 float GetAnimationDuration(const AnimationData* animation) {
     return animation ? animation->AnimationDuration() : 0;
+}
+
+const AnimationClip* GetAnimationClip(const AnimationData* animation) {
+    return animation ? animation->animationClip : nullptr;
 }
 
 float GetHitDuration(const BaseAttackAnimationData* animation) {
@@ -65,7 +73,7 @@ bool GetIsRangeAttack(const AttackAnimationData* animation) {
 }
 
 CharacterEffectData GetCastEffects(const BaseSkillCastAnimationData* animation) {
-    return animation ? animation->castEffects : CharacterEffectData{};
+    return animation ? animation->castEffects.Clone() : CharacterEffectData{};
 }
 
 bool GetCastAtMapCenter(const SkillCastAnimationData* animation) {

@@ -67,7 +67,9 @@ public:
 };
 
 // An action may have no animation. It then takes no time, and is a direct hit at close quarters.
+int GetAnimationActionState(const AnimationData* animation);
 float GetAnimationDuration(const AnimationData* animation);
+const AnimationClip* GetAnimationClip(const AnimationData* animation);
 float GetHitDuration(const BaseAttackAnimationData* animation);
 Template<BaseDamage> GetDamage(const BaseAttackAnimationData* animation);
 bool GetIsRangeAttack(const AttackAnimationData* animation);

@@ -16,6 +16,7 @@ struct CharacterEffectData {
 
     static void Describe(Schema<CharacterEffectData>& schema);
 
+    CharacterEffectData Clone() const { return *this; }
     std::vector<Ref<GameEffect>> InstantiatesTo(const BaseCharacterEntity& character) const;
 };
 

@@ -25,7 +25,8 @@ void EnvironmentManager::SpawnObjects() {
         if (tile)
             tile->Self().Destroy();
     objects.clear();
-    if (spawningObjects.empty())
+    isSpawned = !spawningObjects.empty();
+    if (!isSpawned)
         return;
 
     const float left = recycleBounds.Min().x;
@@ -47,7 +48,7 @@ void EnvironmentManager::SpawnObjects() {
 }
 
 void EnvironmentManager::OnFrame() {
-    if (isPause || objects.empty())
+    if (isPause || !isSpawned)
         return;
 
     for (const Ref<EnvironmentObject>& tile : objects)

@@ -30,6 +30,7 @@ public:
     const std::deque<Ref<EnvironmentObject>>& Objects() const { return objects; }
 
 private:
+    bool isSpawned = false;
     std::deque<Ref<EnvironmentObject>> objects;
 };
 

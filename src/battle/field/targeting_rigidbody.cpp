@@ -23,7 +23,8 @@ void TargetingRigidbody::OnCreate() {
     body = Self().Get<Body>();
 }
 
-void TargetingRigidbody::StartMove(Vec3 point, float speed) {
+void TargetingRigidbody::StartMove(Vec3 point, float unitsPerSecond) {
+    speed = unitsPerSecond;
     target = point;
     lastSqrMag = std::numeric_limits<float>::infinity();
 

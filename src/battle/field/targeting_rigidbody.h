@@ -16,8 +16,8 @@ public:
     void OnFrame() override { StopIfPast(); }
     void OnPhysicsStep() override;
 
-    /// Changes nothing but the target when the object stands on it already.
-    void StartMove(Vec3 point, float speed);
+    /// Changes nothing but the target and the speed when the object stands on the point already.
+    void StartMove(Vec3 point, float unitsPerSecond);
     void StopMove();
     bool IsMoving() const { return isMoving; }
 
@@ -25,6 +25,7 @@ private:
     void StopIfPast();
 
     Ref<Body> body;
+    float speed = 2;
     Vec3 target{0};
     Vec3 desiredVelocity{0};
     Quat desiredRotation = NoRotation();

@@ -1,6 +1,11 @@
 #include "engine/animation/animation_clip.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/sound_source.h"
 #include "engine/content/schema.h"
+#include "engine/scene/object.h"
 
 namespace quarn {
 
@@ -61,6 +66,7 @@ void AnimationTrack::Describe(Schema<AnimationTrack>& schema) {
     schema.Field("rotation", &AnimationTrack::rotation);
     schema.Field("scale", &AnimationTrack::scale);
     schema.Field("opacity", &AnimationTrack::opacity);
+    schema.Field("soundAt", &AnimationTrack::soundAt);
 }
 
 void AnimationClip::Describe(Schema<AnimationClip>& schema) {
@@ -74,6 +80,21 @@ void AnimationClip::Describe(Schema<AnimationClip>& schema) {
                     return "the track '" + track.target + "' has a key after the end of '" + clip.name + "'";
         return {};
     });
+}
+
+void AnimationClip::PlaySounds(Object& top, float from, float to) const {
+    const auto isDue = [&](float at) {
+        if (loop && at < from)
+            at += std::ceil((from - at) / length) * length;
+        return from <= at && at < to;
+    };
+    for (const AnimationTrack& track : tracks) {
+        if (std::ranges::none_of(track.soundAt, isDue))
+            continue;
+        Object* target = track.target.empty() ? &top : top.Find(track.target);
+        if (SoundSource* source = target ? target->Get<SoundSource>() : nullptr)
+            source->Play();
+    }
 }
 
 }  // namespace quarn

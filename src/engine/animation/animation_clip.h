@@ -10,6 +10,8 @@
 
 namespace quarn {
 
+class Object;
+
 /// How a value travels to a key. `Back` overshoots and returns; `Step` jumps on arrival.
 enum class Ease { Smooth, Linear, In, Out, Back, Step };
 constexpr const char* EnumNames(Ease) {
@@ -43,6 +45,8 @@ struct AnimationTrack {
     Curve rotation;  ///< Degrees about the parent's axes, after the rest rotation.
     Curve scale;     ///< Multiplies the rest scale.
     Curve opacity;   ///< Multiplies the target's `Opacity`, which is added if it has none.
+    /// The seconds at which the target's `SoundSource` plays.
+    std::vector<float> soundAt;
 
     static void Describe(Schema<AnimationTrack>& schema);
 };
@@ -55,6 +59,9 @@ public:
     std::vector<AnimationTrack> tracks;
 
     static void Describe(Schema<AnimationClip>& schema);
+
+    /// Plays the sounds that are due from `from` seconds up to, but not at, `to`.
+    void PlaySounds(Object& top, float from, float to) const;
 };
 
 }  // namespace quarn

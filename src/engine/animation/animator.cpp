@@ -119,7 +119,7 @@ const AnimatorState* Animator::Choose() const {
 
 void Animator::Advance(float seconds) {
     clock += seconds;
-    stateTime += seconds;
+    const float before = std::exchange(stateTime, stateTime + seconds);
 
     const AnimatorState* chosen = Choose();
     if (chosen != state || mustRestart || (chosen && IsTriggered(*chosen))) {
@@ -130,6 +130,9 @@ void Animator::Advance(float seconds) {
         stateTime = 0;
         mustRestart = false;
         isSettled = false;
+    } else if (const AnimationClip* playing = state ? ClipOf(*state) : nullptr) {
+        const float start = playing->loop ? headStart : 0;
+        playing->PlaySounds(Self(), start + before, start + stateTime);
     }
     triggers.clear();
     if (isSettled)

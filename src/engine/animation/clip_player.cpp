@@ -32,7 +32,9 @@ void ClipPlayer::OnDisable() {
 void ClipPlayer::OnLateFrame() {
     if (!isPlaying || !clip)
         return;
+    const float before = time;
     time += speed * (realTime ? Time().realDelta : Time().delta);
+    clip->PlaySounds(Self(), before, time);
     if (clip->loop)
         time = time < 0 ? time : std::fmod(time, clip->length);
     Show();

@@ -79,7 +79,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return {pixels.x + share.x * pixels.z, pixels.y + share.y * pixels.w, local.z};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const {
+Ray Camera::RayThrough(Vec2 point) const {
     const Vec4 pixels = PixelViewport();
     const Vec2 share = (point - Vec2(pixels)) / Vec2(std::max(pixels.z, 1.0f), std::max(pixels.w, 1.0f));
     const Vec2 aside = (1.0f - 2.0f * share) * HalfView(*this, Aspect());

@@ -47,7 +47,7 @@ public:
 
     /// z is the distance in front of the camera. What lies behind it is given a point far off the screen.
     Vec3 WorldToScreen(Vec3 point) const;
-    Ray ScreenPointToRay(Vec2 point) const;
+    Ray RayThrough(Vec2 point) const;
 };
 
 }  // namespace quarn

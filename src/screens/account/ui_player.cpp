@@ -27,7 +27,7 @@ std::shared_ptr<PlayerItem> MainCharacterOf(const Player& player) {
 }  // namespace
 
 void UIPlayer::Describe(Schema<UIPlayer>& schema) {
-    schema.Base<UIDataItem<Player>>();
+    schema.Base<PlayerCardView>();
     schema.Field("textProfileName", &UIPlayer::textProfileName);
     schema.Field("uiLevel", &UIPlayer::uiLevel);
     schema.Field("uiMainCharacter", &UIPlayer::uiMainCharacter);

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "battle/battle_views.h"
 #include "core/records/player.h"
-#include "core/ui_library/ui_data_item.h"
 
 namespace quarn {
 
@@ -15,7 +15,7 @@ class UIItem;
 class UILevel;
 class UIPlayerList;
 
-class UIPlayer : public UIDataItem<Player> {
+class UIPlayer : public PlayerCardView {
 public:
     enum FriendAction { Request, Accept, Decline, Delete, FriendActionCount };
 
@@ -42,6 +42,7 @@ public:
     void UpdateData() override;
     void Clear() override { SetupInfo(nullptr); }
     bool IsEmpty() const override { return !data || data->id.empty(); }
+    Event<>& EventFriendRequestSuccess() override { return friendActions[Request].eventSuccess; }
 
     void OnClickFriendRequest() { Send(Request); }
     // When one of these succeeds, the card leaves its list.

@@ -19,28 +19,41 @@ void UICharacterAction::Describe(Schema<UICharacterAction>& schema) {
     });
 }
 
-void UICharacterAction::SetActionManager(UICharacterActionManager& bar) {
-    actionManager = &bar;
-    Toggle& toggle = *Self().Get<Toggle>();
-    toggle.SetGroup(bar.Self().Get<ToggleGroup>());
-    toggle.onValueChanged.Add(this, &UICharacterAction::OnSelected);
+Toggle& UICharacterAction::OwnToggle() const {
+    return *Self().Get<Toggle>();
+}
+
+void UICharacterAction::OnCreate() {
+    UIBase::OnCreate();
+    OwnToggle().onValueChanged.Add(this, &UICharacterAction::OnSelected);
+}
+
+void UICharacterAction::SetActionManager(UICharacterActionManager* bar) {
+    if (!bar)
+        return;
+    actionManager = bar;
+    OwnToggle().SetGroup(bar->Self().Get<ToggleGroup>());
+}
+
+bool UICharacterAction::IsOn() const {
+    return OwnToggle().IsOn();
 }
 
 void UICharacterAction::SetIsOn(bool value) {
-    Self().Get<Toggle>()->SetIsOn(value);
+    OwnToggle().SetIsOn(value);
 }
 
 void UICharacterAction::OnSelected(bool select) {
-    if (CharacterEntity* character = actionManager->ChoosingCharacter(); character && select)
-        OnActionSelected(*character);
+    if (select && actionManager && actionManager->IsChoosing())
+        OnActionSelected();
 }
 
 void UICharacterActionAttack::Describe(Schema<UICharacterActionAttack>& schema) {
     schema.Base<UICharacterAction>();
 }
 
-void UICharacterActionAttack::OnActionSelected(CharacterEntity& character) {
-    character.SetAction(CharacterEntity::ACTION_ATTACK);
+void UICharacterActionAttack::OnActionSelected() {
+    ActionManager()->ActiveCharacter()->SetAction(CharacterEntity::ACTION_ATTACK);
 }
 
 void UICharacterActionSkill::Describe(Schema<UICharacterActionSkill>& schema) {
@@ -50,21 +63,17 @@ void UICharacterActionSkill::Describe(Schema<UICharacterActionSkill>& schema) {
     schema.Field("imageRemainsTurnsGage", &UICharacterActionSkill::imageRemainsTurnsGage);
 }
 
-void UICharacterActionSkill::ShowSkillOf(const CharacterEntity& character) {
-    if (skillIndex >= std::ssize(character.Skills())) {
-        Hide();
+void UICharacterActionSkill::Draw() {
+    if (!skill)
         return;
-    }
-
-    Show();
-    const CharacterSkill& skill = character.SkillAt(skillIndex);
-    SetCardData(uiSkill, &skill.CastedSkill());
-    SetText(textRemainsTurns, skill.IsReady() ? "" : N0(skill.GetCoolDownDuration()));
-    SetFill(imageRemainsTurnsGage, 1 - skill.GetCoolDownDurationRate());
+    if (uiSkill && uiSkill->data != &skill->CastedSkill())
+        uiSkill->SetData(&skill->CastedSkill());
+    SetText(textRemainsTurns, skill->IsReady() ? "" : N0(skill->GetCoolDownDuration()));
+    SetFill(imageRemainsTurnsGage, 1 - skill->GetCoolDownDurationRate());
 }
 
-void UICharacterActionSkill::OnActionSelected(CharacterEntity& character) {
-    character.SetAction(skillIndex);
+void UICharacterActionSkill::OnActionSelected() {
+    ActionManager()->ActiveCharacter()->SetAction(skillIndex);
 }
 
 }  // namespace quarn

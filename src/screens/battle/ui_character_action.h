@@ -1,11 +1,13 @@
 // The toggles of the action bar: the plain attack, and one for each skill of the combatant whose turn it is.
 #pragma once
 
+#include <memory>
+
 #include "core/ui_library/ui_base.h"
 
 namespace quarn {
 
-class CharacterEntity;
+class CharacterSkill;
 class Image;
 class Text;
 class Toggle;
@@ -17,16 +19,22 @@ class UICharacterAction : public UIBase {
 public:
     static void Describe(Schema<UICharacterAction>& schema);
 
-    /// Joins the bar and its toggle group.
-    void SetActionManager(UICharacterActionManager& bar);
+    void OnCreate() override;
+
+    const Ref<UICharacterActionManager>& ActionManager() const { return actionManager; }
+    /// Also joins the bar's toggle group. Null is ignored.
+    void SetActionManager(UICharacterActionManager* bar);
+    bool IsOn() const;
     void SetIsOn(bool value);
     /// Makes this the combatant's action, unless it is acting already.
     void OnSelected(bool select);
 
 protected:
-    virtual void OnActionSelected(CharacterEntity& character) = 0;
+    virtual void OnActionSelected() = 0;
 
 private:
+    Toggle& OwnToggle() const;
+
     Ref<UICharacterActionManager> actionManager;
 };
 
@@ -35,7 +43,7 @@ public:
     static void Describe(Schema<UICharacterActionAttack>& schema);
 
 protected:
-    void OnActionSelected(CharacterEntity& character) override;
+    void OnActionSelected() override;
 };
 
 class UICharacterActionSkill : public UICharacterAction {
@@ -46,14 +54,15 @@ public:
     Ref<Image> imageRemainsTurnsGage;
     /// Its place among the bar's skill toggles, which is the skill's among its owner's.
     int skillIndex = 0;
+    std::shared_ptr<const CharacterSkill> skill;
 
     static void Describe(Schema<UICharacterActionSkill>& schema);
 
-    /// Shows that combatant's skill, or hides when it has too few.
-    void ShowSkillOf(const CharacterEntity& character);
+    void OnFrame() override { Draw(); }
+    void Draw();
 
 protected:
-    void OnActionSelected(CharacterEntity& character) override;
+    void OnActionSelected() override;
 };
 
 }  // namespace quarn

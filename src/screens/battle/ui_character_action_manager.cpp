@@ -1,6 +1,7 @@
 #include "screens/battle/ui_character_action_manager.h"
 
 #include "battle/combatants/character_entity.h"
+#include "battle/combatants/character_skill.h"
 #include "battle/game_play_manager.h"
 #include "engine/content/schema.h"
 #include "engine/ui/toggle.h"
@@ -17,39 +18,63 @@ void UICharacterActionManager::Describe(Schema<UICharacterActionManager>& schema
     });
 }
 
-CharacterEntity* UICharacterActionManager::ChoosingCharacter() const {
-    const GamePlayManager* manager = GamePlayManager::Current();
-    CharacterEntity* active = manager ? manager->ActiveCharacter() : nullptr;
-    return active && active->IsPlayerCharacter() && !active->IsDoingAction() ? active : nullptr;
+GamePlayManager* UICharacterActionManager::CastedManager() {
+    return GamePlayManager::Current();
 }
 
-void UICharacterActionManager::JoinActions() {
+CharacterEntity* UICharacterActionManager::ActiveCharacter() const {
+    return CastedManager() ? CastedManager()->ActiveCharacter() : nullptr;
+}
+
+bool UICharacterActionManager::IsPlayerCharacterActive() const {
+    return ActiveCharacter() && ActiveCharacter()->IsPlayerCharacter();
+}
+
+bool UICharacterActionManager::IsChoosing() const {
+    return IsPlayerCharacterActive() && !ActiveCharacter()->IsDoingAction();
+}
+
+void UICharacterActionManager::OnCreate() {
+    UIBase::OnCreate();
     Self().Get<ToggleGroup>()->allowSwitchOff = false;
-    uiCharacterSkills.clear();
     for (const Ref<UICharacterAction>& action : uiActions) {
-        action->SetActionManager(*this);
+        action->SetActionManager(this);
         if (auto* skill = dynamic_cast<UICharacterActionSkill*>(action.Get())) {
-            skill->skillIndex = static_cast<int>(uiCharacterSkills.size());
-            uiCharacterSkills.push_back(skill);
+            skill->skillIndex = static_cast<int>(UICharacterSkills.size());
+            UICharacterSkills.push_back(skill);
         }
     }
 }
 
 void UICharacterActionManager::Show() {
     UIBase::Show();
-    JoinActions();
+    if (!IsChoosing())
+        return;
 
     // The toggle may still be on from the last turn, and would then tell nobody.
-    uiActions.front()->SetIsOn(true);
-    uiActions.front()->OnSelected(true);
-    // Skills and cooldowns cannot change while the player chooses, so they are drawn once.
-    if (const CharacterEntity* character = ChoosingCharacter())
-        for (const Ref<UICharacterActionSkill>& skill : uiCharacterSkills)
-            skill->ShowSkillOf(*character);
+    if (UICharacterAction& first = *uiActions.front(); first.IsOn())
+        first.OnSelected(true);
+    else
+        first.SetIsOn(true);
+    BindSkills();
+}
+
+void UICharacterActionManager::BindSkills() {
+    const auto& skills = ActiveCharacter()->Skills();
+    for (const Ref<UICharacterActionSkill>& toggle : UICharacterSkills) {
+        if (toggle->skillIndex >= std::ssize(skills)) {
+            toggle->Hide();
+            continue;
+        }
+        toggle->skill = std::static_pointer_cast<const CharacterSkill>(skills[toggle->skillIndex]);
+        toggle->Show();
+        // At once, or the last combatant's skill would show for a frame.
+        toggle->Draw();
+    }
 }
 
 void UICharacterActionManager::OnFrame() {
-    if (IsVisible() && !ChoosingCharacter())
+    if (IsVisible() && !IsChoosing())
         Hide();
 }
 

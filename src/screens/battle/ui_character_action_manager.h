@@ -8,6 +8,7 @@
 namespace quarn {
 
 class CharacterEntity;
+class GamePlayManager;
 class UICharacterAction;
 class UICharacterActionSkill;
 
@@ -19,16 +20,21 @@ public:
 
     static void Describe(Schema<UICharacterActionManager>& schema);
 
+    void OnCreate() override;
     void OnFrame() override;
     void Show() override;
 
-    /// The player's combatant that has the turn and has not started to act; null at all other times.
-    CharacterEntity* ChoosingCharacter() const;
+    // Null without a turn-based battle, and while it is nobody's turn.
+    static GamePlayManager* CastedManager();
+    CharacterEntity* ActiveCharacter() const;
+    bool IsPlayerCharacterActive() const;
+    /// One of the player's combatants has the turn and has not started to act.
+    bool IsChoosing() const;
 
 private:
-    void JoinActions();
+    void BindSkills();
 
-    std::vector<Ref<UICharacterActionSkill>> uiCharacterSkills;
+    std::vector<Ref<UICharacterActionSkill>> UICharacterSkills;
 };
 
 }  // namespace quarn

@@ -12,7 +12,6 @@ void UICharacterBuff::Describe(Schema<UICharacterBuff>& schema) {
     schema.Field("textRemainsTurns", &UICharacterBuff::textRemainsTurns);
     schema.Field("imageRemainsTurnsGage", &UICharacterBuff::imageRemainsTurnsGage);
     schema.Field("imageIcon", &UICharacterBuff::imageIcon);
-    schema.Field("remainsFormat", &UICharacterBuff::remainsFormat);
 }
 
 void UICharacterBuff::OnFrame() {
@@ -23,7 +22,7 @@ void UICharacterBuff::OnFrame() {
     SetFill(imageRemainsTurnsGage, buff->GetRemainsDurationRate());
     const float remains = buff->GetRemainsDuration();
     if (textRemainsTurns && std::exchange(shownRemains, remains) != remains)
-        textRemainsTurns->SetValue(remains > 0 ? NumberText(remains, remainsFormat) : "");
+        textRemainsTurns->SetValue(remains > 0 ? NumberText(remains, "N2") : "");
 }
 
 }  // namespace quarn

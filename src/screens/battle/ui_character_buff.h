@@ -17,8 +17,6 @@ public:
     /// Fills as the buff runs out.
     Ref<Image> imageRemainsTurnsGage;
     Ref<Image> imageIcon;
-    /// A `NumberText` format; "N0" suits a small icon.
-    std::string remainsFormat = "N2";
     std::shared_ptr<const BaseCharacterBuff> buff;
 
     static void Describe(Schema<UICharacterBuff>& schema);

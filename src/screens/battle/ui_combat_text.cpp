@@ -30,7 +30,8 @@ void UICombatText::Follow(Object& anchor) {
 }
 
 void UICombatText::SetAmount(int value) {
-    SetWord(N0(value));
+    amount = value;
+    SetWord(N0(amount));
 }
 
 void UICombatText::SetWord(std::string_view word) {

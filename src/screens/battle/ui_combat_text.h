@@ -15,11 +15,14 @@ public:
     void OnCreate() override;
 
     void Follow(Object& anchor) override;
+    int Amount() const { return amount; }
     void SetAmount(int value) override;
     void SetWord(std::string_view word) override;
 
 private:
     Routine Expire();
+
+    int amount = 0;
 };
 
 }  // namespace quarn

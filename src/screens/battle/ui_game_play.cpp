@@ -6,6 +6,15 @@
 #include "screens/cards/optional_widgets.h"
 
 namespace quarn {
+namespace {
+
+void ShowSwitch(const Ref<Toggle>& toggle, bool& shown, bool value) {
+    // Silently, or the manager would save the value that it has just read.
+    if (std::exchange(shown, value) != value && toggle)
+        toggle->SetIsOn(value, false);
+}
+
+}  // namespace
 
 void UIGamePlayGeneric::Describe(Schema<UIGamePlayGeneric>& schema) {
     schema.Base<UIBase>();
@@ -26,10 +35,8 @@ void UIGamePlayGeneric::OnCreate() {
 
 void UIGamePlayGeneric::OnFrame() {
     const auto manager = BaseGamePlayManager::Singleton();
-    if (toggleAutoPlay)
-        toggleAutoPlay->SetIsOn(manager->IsAutoPlay(), false);
-    if (toggleSpeedMultiply)
-        toggleSpeedMultiply->SetIsOn(manager->IsSpeedMultiply(), false);
+    ShowSwitch(toggleAutoPlay, isAutoPlayDirty, manager->IsAutoPlay());
+    ShowSwitch(toggleSpeedMultiply, isSpeedMultiplyDirty, manager->IsSpeedMultiply());
 }
 
 void UIGamePlayGeneric::OnToggleAutoPlay(bool isOn) {

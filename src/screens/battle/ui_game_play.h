@@ -22,6 +22,11 @@ public:
 
     void OnToggleAutoPlay(bool isOn);
     void OnToggleSpeedMultiply(bool isOn);
+
+private:
+    // What was last copied from the manager onto each switch.
+    bool isAutoPlayDirty = false;
+    bool isSpeedMultiplyDirty = false;
 };
 
 class UIGamePlay : public UIGamePlayGeneric {

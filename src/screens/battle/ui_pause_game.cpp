@@ -18,7 +18,6 @@ void UIPauseGame::Show() {
     HookClick(buttonContinue, this, &UIPauseGame::OnClickContinue);
     HookClick(buttonRestart, this, &UIPauseGame::OnClickRestart);
     HookClick(buttonGiveUp, this, &UIPauseGame::OnClickGiveUp);
-    SetInteractable(buttonRestart, BaseGamePlayManager::BattleType() == EBattleType::Stage);
 }
 
 void UIPauseGame::OnClickRestart() {

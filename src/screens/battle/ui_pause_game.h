@@ -10,7 +10,7 @@ class Button;
 class UIPauseGame : public UIBase {
 public:
     Ref<Button> buttonContinue;
-    /// Disabled in a duel, which cannot be restarted.
+    /// A duel cannot be restarted: there it only closes the screen.
     Ref<Button> buttonRestart;
     Ref<Button> buttonGiveUp;
 

@@ -18,6 +18,9 @@ public:
     int zoom = 22;
     int normal = 40;
     float smooth = 5;
+    // Neither has any effect.
+    bool clickingButton = false;
+    float PlusY = 0;
 
     void OnFrame() override;
 

@@ -123,7 +123,9 @@ std::string UIFormationManager::SelectedFormationName() const {
 }
 
 void UIFormationManager::OnSelectFormationSuccess(const PlayerResult& result) {
-    Player::SetCurrentPlayer(result.player);
+    // An answer without a player must not leave the game without one.
+    if (result.player)
+        Player::SetCurrentPlayer(result.player);
 }
 
 void UIFormationManager::OnSelectFormationFail(const std::string& error) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/mixer.h"
 #include "engine/content/values.h"
 #include "engine/ui/opacity.h"
 #include "support/engine_test.h"
@@ -102,6 +103,25 @@ TEST_F(Animation, APlayerWaitsPlaysOnceAndStartsAgainWhenEnabled) {
     Find("Arm").Destroy();
     RunSeconds(2);
     EXPECT_TRUE(Find("Tail").IsActive());
+}
+
+TEST_F(Animation, ASoundPlaysEachTimeItsMomentIsPassed) {
+    Define(R"(<AnimationClip name="knock"><tracks><track soundAt="0, 0.5"/></tracks></AnimationClip>
+              <AnimationClip name="knocking" like="knock" loop="true"/>
+              <AnimatorController name="door"><states><state name="Idle" clip="knocking"/></states></AnimatorController>)");
+    int heard = 0;
+    const Tracked listener;
+    Mixer::Current().played.Add(&listener, [&](const Sound&, float) { ++heard; });
+
+    for (auto [player, times] : {std::pair{"<ClipPlayer clip='knock'/>", 2},
+                                 {"<ClipPlayer clip='knock' delay='2'/>", 1},
+                                 {"<ClipPlayer clip='knocking'/>", 5},
+                                 {"<Animator controller='door'/>", 5}}) {
+        heard = 0;
+        LoadRig(std::string("<SoundSource sound='sounds/tap.wav'/>") + player);
+        RunSeconds(2.25f);
+        EXPECT_EQ(heard, times) << player;
+    }
 }
 
 TEST_F(Animation, LoopsInGameTimeOrRealTime) {

@@ -23,7 +23,7 @@ TEST_F(CameraTest, ARayThroughAPixelMeetsWhatIsShownThere) {
     for (std::string lens : {"", R"(orthographic="true")", R"(minAspect="2" viewport=".1 .2 .6 .7")"}) {
         LoadScene(R"(<object name="Eye" position="4 6 9" lookAt="0 1 0"><Camera )" + lens + "/></object>");
         const Vec3 point(2, 0.5f, -1);
-        const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(Camera::Main()->WorldToScreen(point)));
+        const Ray ray = Camera::Main()->RayThrough(Vec2(Camera::Main()->WorldToScreen(point)));
         EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 0.001f) << lens;
     }
 }

@@ -10,9 +10,11 @@
 #include "core/definitions/game_database.h"
 #include "core/records/records.h"
 #include "core/text/number_text.h"
+#include "engine/audio/mixer.h"
 #include "engine/platform/display.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/toggle.h"
 #include "player/targets.h"
 #include "screens/battle/ui_character_buff.h"
 #include "screens/battle/ui_character_stats.h"
@@ -123,7 +125,7 @@ TEST_F(BattleScene, ACardShowsHitPointsAndBuffsAndGoesWithItsCombatant) {
     player->Wait(0.3);
 
     EXPECT_FLOAT_EQ(card.imageHpGage->fillAmount, 0.25f);
-    EXPECT_THAT(ReadableTexts(), testing::IsSupersetOf({"7", "12,345"}));
+    EXPECT_THAT(ReadableTexts(), testing::IsSupersetOf({"7.00", "12,345"}));
     EXPECT_TRUE(card.uiBuffs.back()->IsVisible());
 
     foe.SetHp(0);
@@ -207,6 +209,48 @@ TEST_F(BattleScene, AWinOffersFriendshipThenShowsItsRewardsAndLeadsOnWithoutTheH
     Play("tap Next Stage\nuntil 10 Wave 1/");
     EXPECT_EQ(BaseGamePlayManager::PlayingStage(), FirstStage()->unlockStages.front());
     EXPECT_EQ(BaseGamePlayManager::Helper(), nullptr);
+}
+
+TEST_F(BattleScene, AMeleeSwingAndEachStarAreHeardOnce) {
+    std::map<std::string, int> heard;
+    const Tracked listener;
+    Mixer::Current().played.Add(&listener, [&](const Sound& sound, float) { ++heard[sound.path]; });
+    StartFirstStage();
+    RunToChoice();
+
+    // Out of turn, so that nobody else strikes meanwhile.
+    heard.clear();
+    const auto knight = Copies(*Database().startCharacters.front(), 1)[0];
+    auto& fighter = *static_cast<CharacterEntity*>(Manager().playerFormation->SetHelperCharacter(knight));
+    ASSERT_TRUE(fighter.DoAction(Manager().foeFormation->Living().front()));
+    RunUntil([&] { return !fighter.IsDoingAction(); });
+    EXPECT_EQ(heard["sounds/swing.wav"], 1);
+
+    fighter.SetHp(0);
+    PlayOutAgainst(Manager().foeFormation);
+    Play("until 5 Victory\nwait 3");
+    EXPECT_EQ(heard["sounds/star.wav"], 2);
+}
+
+TEST_F(BattleScene, RestartInADuelOnlyClosesThePauseScreen) {
+    BaseGamePlayManager::StartDuel(Database().FakePlayers().Keys().front());
+    Play("until 10 Wave 1/1");
+    const std::string session = BaseGamePlayManager::BattleSession();
+    Play("key Escape\nwait 1\ntap Restart\nwait 1");
+    EXPECT_FALSE(ScriptedPlayer::CanRead("Paused"));
+    EXPECT_EQ(BaseGamePlayManager::BattleSession(), session);
+}
+
+TEST_F(BattleScene, TheSwitchesShowWhatIsStoredAndStoreWhatIsTapped) {
+    Prefs().SetInt("G_IS_AUTO_PLAY", 5);
+    GameManager::SetRewardValue(Boost::Speed, 1);
+    StartFirstStage();
+    EXPECT_TRUE(Get<Toggle>("AutoSwitch").IsOn());
+    EXPECT_FALSE(Get<Toggle>("SpeedSwitch").IsOn());
+
+    Play("tap Auto\ntap 3x Speed");
+    EXPECT_EQ(Prefs().GetInt("G_IS_AUTO_PLAY"), 0);
+    EXPECT_EQ(Prefs().GetInt("G_IS_SPEED_MULTIPLY"), 1);
 }
 
 TEST_F(BattleScene, TheAutomaticRepeatCountsDownUnlessItIsStopped) {
