@@ -1,11 +1,11 @@
 #include "features/feature_types.h"
 
 #include "engine/content/type_registry.h"
-#include "features/purchases/boost_offer.h"
 #include "features/boosts/ads_managers.h"
 #include "features/daily/attendance_manager.h"
 #include "features/daily/day_of_week.h"
 #include "features/daily/ui_gold_dungeon_stamina.h"
+#include "features/purchases/boost_offer.h"
 #include "features/purchases/iap_manager.h"
 #include "features/purchases/pack_hide.h"
 #include "features/purchases/product_price.h"
@@ -19,8 +19,6 @@
 namespace quarn {
 
 void RegisterFeatureTypes() {
-    Register<BoostOffer>();
-    Register<Research>();
     Register<AdsManager_BoostRewarded>();
     Register<AdsManager_Rewarded>();
     Register<AdsManager_Simple>();
@@ -29,15 +27,19 @@ void RegisterFeatureTypes() {
     Register<DayofWeek>();
     Register<UIGoldDungeonStamina>();
 
+    Register<BoostOffer>();
+    Register<IAPManager>();
+    Register<PackHide>();
+    Register<ProductPrice>();
+
+    Register<Research>();
+
     Register<AutoStage>();
     Register<Building_Mine>();
     Register<Coupon>();
     Register<GoogleStar>();
     Register<TutorialSave>();
     Register<UrlGo>();
-    Register<IAPManager>();
-    Register<PackHide>();
-    Register<ProductPrice>();
 }
 
 }  // namespace quarn

@@ -53,7 +53,7 @@ void GameInstance::SetupPurchasing() {
     if (IsPurchasingInitialized())
         return;
 
-    std::vector<ProductDefinition> products;
+    std::vector<ProductRequest> products;
     if (const auto* database = FindDatabase())
         for (const IapPackage* package : database->IapPackages())
             if (const auto* item = package->ProductCatalogItem()) {
@@ -140,7 +140,7 @@ void GameInstance::OnOpenIapPackageFail(const std::string& error) {
 }
 
 void GameInstance::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
-    PurchaseResult(false, Tag(TAG_PURCHASE) + ": FAIL. Product: " + product.storeSpecificId +
+    PurchaseResult(false, Tag(TAG_PURCHASE) + ": FAIL. Product: " + product.idInStore +
                               ", PurchaseFailureReason: " + NameOf(reason));
 }
 

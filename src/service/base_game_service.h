@@ -63,6 +63,8 @@ public:
     void OpenSoftCurrentRewerd(int value) { DoOpenSoftCurrentRewerd(value); }
     void OpenItemRewerd(const LootBoxReward& reward) { DoOpenItemRewerd(reward); }
     void OpenItemRewerd2(const std::vector<ItemAmount>& rewards) { DoOpenItemRewerd2(rewards); }
+    /// Stores all the grants that `grants` makes, or throws and stores none, so that a second try pays nothing twice.
+    virtual void GrantTogether(const std::function<void()>& grants) { grants(); }
 
     // Accounts.
     void Register(const std::string& username, const std::string& password, OnSuccess<PlayerResult> onSuccess = {},

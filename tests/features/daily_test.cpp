@@ -3,6 +3,7 @@
 #include "core/text/language_manager.h"
 #include "engine/ui/text.h"
 #include "features/daily/attendance_manager.h"
+#include "harness/full_disk.h"
 #include "support/game/web_game_test.h"
 
 namespace quarn {
@@ -61,6 +62,25 @@ TEST_F(Attendance, AGrantThatFailsDoesNotUseUpTheDay) {
 
     player->Until(1, LanguageManager::GetText("ERROR_UNKNOW"));
     Play("tap OK\ntap Day4\nuntil 1 보상 획득");
+}
+
+TEST_F(Attendance, ADiskThatFillsInTheMiddleOfAClaimPaysNothingTwice) {
+    Play("# include new_guest\ntap Attendance\nwait 1");
+    auto& day = Get<AttendanceManager>("Day4");
+    const auto [gold, gems, items] = Wealth(day);
+
+    // A page more at each try, so that every write of the claim is once the one that fails.
+    int tries = 0;
+    for (; tries < 5000 && !Prefs().HasKey("20270104"); ++tries) {
+        const FullDisk full(tries * 4096);
+        day.rewardBtnGo();
+    }
+    EXPECT_GT(tries, 1);
+
+    const std::array paid{gold + day.rewardGoldValue, gems + day.rewardGemValue, items + day.reward.Amount()};
+    EXPECT_EQ(Wealth(day), paid);
+    Play("# restart\n# include resume");
+    EXPECT_EQ(Wealth(Get<AttendanceManager>("Day4")), paid);
 }
 
 using AttendanceOnTheWeb = WebGameTest;

@@ -95,6 +95,20 @@ TEST_F(PurchaseManager, KeepsAPurchaseThatCannotBeGrantedAndGrantsItOnceLater) {
     EXPECT_EQ(Gems(), before + 850);
 }
 
+TEST_F(PurchaseManager, ADiskThatFillsInTheMiddleOfAStarterPackPaysNothingTwice) {
+    int tries = 0;
+    for (auto outcome = PurchaseProcessing::Pending; tries < 5000 && outcome == PurchaseProcessing::Pending; ++tries) {
+        EXPECT_FALSE(Prefs().HasKey("startPack_Orc"));
+        const FullDisk full(tries * 4096);
+        outcome = IAPManager::Instance()->ProcessPurchase({.id = "starter_orc"});
+    }
+    EXPECT_GT(tries, 1);
+
+    Play("# restart\n# include resume");
+    EXPECT_EQ(Owned("berserker"), 1);
+    EXPECT_EQ(Owned("shaman"), 1);
+}
+
 TEST_F(PurchaseManager, GrantsByPlaceAndIgnoresWhatHasNone) {
     const int before = Gems();
     const auto manager = IAPManager::Instance();

@@ -22,7 +22,7 @@ const Product* IapPackage::ProductData() const {
     return Seller() ? Seller()->FindProduct(Id()) : nullptr;
 }
 
-const ProductMetadata* IapPackage::Metadata() const {
+const ProductListing* IapPackage::Metadata() const {
     const Product* product = ProductData();
     return product ? &product->metadata : nullptr;
 }

@@ -12,7 +12,7 @@ namespace quarn {
 class StoreController;
 struct Product;
 struct ProductCatalogItem;
-struct ProductMetadata;
+struct ProductListing;
 
 class IapPackage : public BaseGameData {
 public:
@@ -37,7 +37,7 @@ public:
     static Ref<StoreController>& Seller();
     /// Both are null until then, and for a package that the store was not told of.
     const Product* ProductData() const;
-    const ProductMetadata* Metadata() const;
+    const ProductListing* Metadata() const;
     /// The store's own texts, or else the catalog's.
     std::string GetTitle() const;
     std::string GetDescription() const;

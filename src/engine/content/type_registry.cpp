@@ -20,6 +20,13 @@ const TypeInfo* FindRegisteredType(std::string_view name) {
     return found == typesByName.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> RegisteredTypes() {
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, type] : typesByName)
+        types.push_back(type);
+    return types;
+}
+
 const std::vector<const TypeInfo*>& TypesWrittenOnObjects() {
     return onObjects;
 }

@@ -7,6 +7,7 @@ namespace quarn {
 
 void AddToRegistry(const TypeInfo& type, bool writtenOnObject);
 const TypeInfo* FindRegisteredType(std::string_view name);
+std::vector<const TypeInfo*> RegisteredTypes();
 const std::vector<const TypeInfo*>& TypesWrittenOnObjects();
 
 template <class T>

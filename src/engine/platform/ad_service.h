@@ -16,7 +16,7 @@ public:
     using OnEnd = std::function<void(AdResult)>;
 
     /// A placement names the place in the game that an ad is meant for.
-    static constexpr std::string_view defaultPlacement = "video";
+    static constexpr std::string_view defaultPlacement = "default";
 
     /// Null when no scene has brought one.
     static AdService* Current();

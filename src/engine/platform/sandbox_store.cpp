@@ -42,18 +42,18 @@ std::string Base64(const std::string& bytes) {
 std::string Receipt(const Product& product, const std::string& transaction) {
     using Json = nlohmann::ordered_json;
     const std::string purchase =
-        Json{{"orderId", transaction}, {"productId", product.storeSpecificId}, {"sandbox", true}}.dump();
+        Json{{"orderId", transaction}, {"productId", product.idInStore}, {"sandbox", true}}.dump();
     const std::string payload =
         IsApple() ? Base64(purchase) : Json{{"json", purchase}, {"signature", "sandbox"}}.dump();
     return Json{{"Store", StoreName()}, {"Transaction", transaction}, {"Payload", payload}}.dump();
 }
 
-Product Listing(const ProductDefinition& definition) {
-    Product product{.id = definition.id, .storeSpecificId = definition.id, .type = definition.type};
-    for (const StoreId& storeId : definition.storeIds)
+Product ListedProduct(const ProductRequest& request) {
+    Product product{.id = request.id, .idInStore = request.id, .type = request.type};
+    for (const StoreId& storeId : request.storeIds)
         if (storeId.store == StoreName())
-            product.storeSpecificId = storeId.id;
-    if (const ProductCatalogItem* item = ProductCatalog::Find(definition.id)) {
+            product.idInStore = storeId.id;
+    if (const ProductCatalogItem* item = ProductCatalog::Find(request.id)) {
         product.isAvailable = true;
         product.metadata = {item->title, item->description, item->price, "USD"};
     }
@@ -69,11 +69,11 @@ Routine NextFrameCall(std::function<void()> call) {
 
 class SandboxStore::Session : public StoreController {
 public:
-    Session(SandboxStore& store, StoreListener& listener, const std::vector<ProductDefinition>& definitions)
+    Session(SandboxStore& store, StoreListener& listener, const std::vector<ProductRequest>& requests)
         : store(store), owner(&dynamic_cast<Component&>(listener)) {
-        for (const ProductDefinition& definition : definitions)
-            if (!FindProduct(definition.id))
-                products.push_back(Listing(definition));
+        for (const ProductRequest& request : requests)
+            if (!FindProduct(request.id))
+                products.push_back(ListedProduct(request));
     }
 
     /// Null once its component is gone.
@@ -83,7 +83,7 @@ public:
         if (!Listener())
             return;
         if (std::ranges::none_of(products, &Product::isAvailable)) {
-            Listener()->OnInitializeFailed(InitializationFailure::NoProductsAvailable);
+            Listener()->OnInitializeFailed(InitializationFailure::NothingListed);
             owner = nullptr;
             return;
         }
@@ -95,7 +95,7 @@ public:
 
     void StartPurchase(const Product& product) override {
         if (!product.isAvailable || store.checkout) {
-            ReportFailure(product, store.checkout ? PurchaseFailure::StoreBusy : PurchaseFailure::ProductUnavailable);
+            ReportFailure(product, store.checkout ? PurchaseFailure::Busy : PurchaseFailure::NotListed);
             return;
         }
         // Goods that are paid for are never charged twice.
@@ -183,7 +183,7 @@ void SandboxStore::Describe(Schema<SandboxStore>& schema) {
     schema.Action("Fail", &SandboxStore::Fail);
 }
 
-void SandboxStore::SetUp(StoreListener& listener, const std::vector<ProductDefinition>& products) {
+void SandboxStore::SetUp(StoreListener& listener, const std::vector<ProductRequest>& products) {
     if (Platform::Current().kind == PlatformKind::Desktop)
         throw StoreUnavailable("The desktop has no store.");
     // A second set-up of one listener would report each pending purchase to it twice.
@@ -226,7 +226,7 @@ void SandboxStore::Cancel() {
 }
 
 void SandboxStore::Fail() {
-    Refuse(PurchaseFailure::PaymentDeclined);
+    Refuse(PurchaseFailure::Declined);
 }
 
 void SandboxStore::Refuse(PurchaseFailure reason) {
@@ -235,7 +235,7 @@ void SandboxStore::Refuse(PurchaseFailure reason) {
     checkout->session->ReportFailure(checkout->product, reason);
     checkout.reset();
     ShowCheckout();
-    if (reason == PurchaseFailure::PaymentDeclined)
+    if (reason == PurchaseFailure::Declined)
         eventDeclined.Raise();
 }
 

@@ -45,7 +45,7 @@ private:
         bool isPaid = false;
     };
 
-    void SetUp(StoreListener& listener, const std::vector<ProductDefinition>& products) override;
+    void SetUp(StoreListener& listener, const std::vector<ProductRequest>& products) override;
     void Open(Session& session, const Product& product);
     void Refuse(PurchaseFailure reason);
     Routine ReportPayment();

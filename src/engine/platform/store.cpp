@@ -9,8 +9,8 @@
 
 namespace quarn {
 
-std::string ProductMetadata::PriceText() const {
-    return fmt::format("{} {}", price, isoCurrencyCode);
+std::string ProductListing::PriceText() const {
+    return fmt::format("{} {}", price, currency);
 }
 
 const Product* StoreController::FindProduct(const std::string& id) const {
@@ -18,7 +18,7 @@ const Product* StoreController::FindProduct(const std::string& id) const {
     return found == Products().end() ? nullptr : &*found;
 }
 
-void Store::Initialize(StoreListener& listener, const std::vector<ProductDefinition>& products) {
+void Store::Initialize(StoreListener& listener, const std::vector<ProductRequest>& products) {
     const Ref<Store> store = RunWide<Ref<Store>>();
     if (!store)
         throw StoreUnavailable("No scene has brought a store.");

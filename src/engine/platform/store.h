@@ -12,18 +12,18 @@
 namespace quarn {
 
 /// What a set-up asks the store to sell.
-struct ProductDefinition {
+struct ProductRequest {
     std::string id;
     ProductType type = ProductType::Consumable;
     std::vector<StoreId> storeIds;
 };
 
 /// The store's own listing, in the player's language and money.
-struct ProductMetadata {
+struct ProductListing {
     std::string title;
     std::string description;
     double price = 0;
-    std::string isoCurrencyCode;
+    std::string currency;
 
     /// "1.99 USD".
     std::string PriceText() const;
@@ -31,11 +31,11 @@ struct ProductMetadata {
 
 struct Product {
     std::string id;
-    std::string storeSpecificId;
+    std::string idInStore;
     ProductType type = ProductType::Consumable;
     /// False for a product that the store does not list; its metadata is then blank.
     bool isAvailable = false;
-    ProductMetadata metadata;
+    ProductListing metadata;
     /// Of a purchase that is being reported: a JSON object whose "Payload" holds the store's own receipt.
     std::string receipt;
 };
@@ -43,14 +43,14 @@ struct Product {
 /// A pending purchase is kept by the store, and reported again until it is confirmed.
 enum class PurchaseProcessing { Complete, Pending };
 
-enum class InitializationFailure { PurchasingUnavailable, NoProductsAvailable };
-enum class PurchaseFailure { ProductUnavailable, StoreBusy, Cancelled, PaymentDeclined };
+enum class InitializationFailure { NoStore, NothingListed };
+enum class PurchaseFailure { NotListed, Busy, Cancelled, Declined };
 
 constexpr const char* EnumNames(InitializationFailure) {
-    return "PurchasingUnavailable NoProductsAvailable";
+    return "NoStore NothingListed";
 }
 constexpr const char* EnumNames(PurchaseFailure) {
-    return "ProductUnavailable StoreBusy Cancelled PaymentDeclined";
+    return "NotListed Busy Cancelled Declined";
 }
 
 class StoreController;
@@ -101,12 +101,12 @@ public:
 
     /// Starts a set-up. Purchases of its products that were never confirmed are reported after `OnInitialized`.
     /// Throws `StoreUnavailable` on a platform without a store.
-    static void Initialize(StoreListener& listener, const std::vector<ProductDefinition>& products);
+    static void Initialize(StoreListener& listener, const std::vector<ProductRequest>& products);
 
     void OnCreate() override;
 
 protected:
-    virtual void SetUp(StoreListener& listener, const std::vector<ProductDefinition>& products) = 0;
+    virtual void SetUp(StoreListener& listener, const std::vector<ProductRequest>& products) = 0;
 };
 
 }  // namespace quarn

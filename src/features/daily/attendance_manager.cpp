@@ -8,16 +8,13 @@
 #include "engine/content/schema.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "instance/game_instance.h"
+#include "screens/cards/optional_widgets.h"
 #include "service/error_codes.h"
 
 namespace quarn {
 namespace {
 
-/// The settings key that marks a date as paid.
 std::string DateKey(const LocalTime& date) {
     return fmt::format("{:04}{:02}{:02}", date.year, date.month, date.day);
 }
@@ -52,16 +49,14 @@ void AttendanceManager::Describe(Schema<AttendanceManager>& schema) {
 
 void AttendanceManager::OnStart() {
     nowDayText->SetValue(NumberText(nowDay));
-    Log::Info(DateKey(Today()));
+    saveDay = DateKey(Today());
+    Log::Info(saveDay);
 
-    if (const BaseItem* item = reward.rewardItem.item; item && itemImage)
-        itemImage->sprite = item->icon;
-    if (itemTitle)
-        itemTitle->SetValue(reward.rewardItem.item ? "×" + N0(reward.Amount()) : "");
-    if (goldText)
-        goldText->SetValue(N0(rewardGoldValue));
-    if (gemText)
-        gemText->SetValue(N0(rewardGemValue));
+    const BaseItem* item = reward.rewardItem.item;
+    SetSprite(itemImage, item ? item->icon : Sprite{});
+    SetText(itemTitle, item ? "×" + N0(reward.Amount()) : "");
+    SetText(goldText, N0(rewardGoldValue));
+    SetText(gemText, N0(rewardGemValue));
 }
 
 void AttendanceManager::OnFrame() {
@@ -75,7 +70,7 @@ void AttendanceManager::OnFrame() {
 
 void AttendanceManager::rewardBtnGo() {
     const LocalTime today = Today();
-    const std::string saveDay = DateKey(today);
+    saveDay = DateKey(today);
     if (today.day != nowDay || Prefs().HasKey(saveDay))
         return Notify("이미 획득했습니다");
     if (!Grant())
@@ -94,9 +89,11 @@ bool AttendanceManager::Grant() const {
         return false;
     }
     try {
-        service.OpenItemRewerd(reward);
-        service.OpenHardCurrentRewerd(rewardGemValue);
-        service.OpenSoftCurrentRewerd(rewardGoldValue);
+        service.GrantTogether([&] {
+            service.OpenItemRewerd(reward);
+            service.OpenHardCurrentRewerd(rewardGemValue);
+            service.OpenSoftCurrentRewerd(rewardGoldValue);
+        });
         return true;
     } catch (const std::runtime_error& error) {
         Log::Error(error.what());

@@ -32,6 +32,8 @@ public:
     Ref<Object> claimableGo;
     Ref<Object> claimedGo;
     Ref<Button> rewardBtn;
+    /// The settings key that marks today as paid, "20270104". A claim takes it from the clock again.
+    std::string saveDay;
 
     static void Describe(Schema<AttendanceManager>& schema);
 

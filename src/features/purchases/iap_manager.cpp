@@ -75,13 +75,13 @@ const Product* IAPManager::ProductAt(int index) const {
 void IAPManager::InitializePurchasing() {
     if (IsInitialized())
         return;
-    std::vector<ProductDefinition> products;
+    std::vector<ProductRequest> products;
     for (const std::string& id : productIds)
         products.push_back({id, ProductType::Consumable, {{Store::appleAppStore, id}, {Store::googlePlay, id}}});
     try {
         Store::Initialize(*this, products);
     } catch (const StoreUnavailable&) {
-        OnInitializeFailed(InitializationFailure::PurchasingUnavailable);
+        OnInitializeFailed(InitializationFailure::NoStore);
     }
 }
 
@@ -169,8 +169,7 @@ void IAPManager::PushReward(std::size_t index) {
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailure reason) {
-    Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
-              "', PurchaseFailureReason: " + NameOf(reason));
+    Log::Info("OnPurchaseFailed: FAIL. Product: '" + product.idInStore + "', PurchaseFailureReason: " + NameOf(reason));
 }
 
 void IAPManager::RestorePurchase() {

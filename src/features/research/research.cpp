@@ -78,6 +78,7 @@ void Research::UiUpdate() {
 void Research::LvUpBtn() {
     if (race)
         Step();
+    Prefs().Save();
     UiUpdate();
 }
 

@@ -58,7 +58,7 @@ void UIUnlockItemManager::Show() {
     uiUnlockItemList->SetListItems(ListedIds());
 
     if (dontSelectFirstEntryOnShow)
-        return;
+        return uiUnlockItemList->DeselectedItems(nullptr);
     if (const auto& entries = uiUnlockItemList->UIEntries(); !entries.empty()) {
         entries.front().ui->Select(false);
         SelectItem(entries.front().ui.Get());

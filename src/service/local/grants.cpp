@@ -33,17 +33,31 @@ void LocalGameService::Grant(const std::function<void(Inventory&, InventoryChang
     if (!player)
         throw StoreError("a reward was granted while nobody is logged in");
 
-    InventoryChanges changes;
-    const bool isStored = Transact([&] {
+    GrantTogether([&] {
         Inventory inventory(*store, player->id);
+        InventoryChanges changes;
         give(inventory, changes);
+        afterCommit.push_back([changes] {
+            PlayerCurrency::SetDataRange(changes.updateCurrencies);
+            PlayerItem::SetDataRange(changes.createItems);
+            PlayerItem::SetDataRange(changes.updateItems);
+        });
     });
-    if (!isStored)
-        throw StoreError("a reward could not be saved");
+}
 
-    PlayerCurrency::SetDataRange(changes.updateCurrencies);
-    PlayerItem::SetDataRange(changes.createItems);
-    PlayerItem::SetDataRange(changes.updateItems);
+void LocalGameService::GrantTogether(const std::function<void()>& grants) {
+    if (isGranting)
+        return grants();
+
+    isGranting = true;
+    try {
+        if (!Transact(grants))
+            throw StoreError("a reward could not be saved");
+    } catch (...) {
+        isGranting = false;
+        throw;
+    }
+    isGranting = false;
 }
 
 }  // namespace quarn

@@ -26,6 +26,7 @@ public:
 
     std::string SaveProblem() override;
     bool CanGrantRewards() const override { return true; }
+    void GrantTogether(const std::function<void()>& grants) override;
 
     /// Throws `StoreError` while there is a `SaveProblem`.
     RecordStore& Store();
@@ -194,6 +195,8 @@ private:
     std::string saveProblem;
     /// Changes to the caches and the settings, which wait until the save has taken the operation.
     std::vector<std::function<void()>> afterCommit;
+    /// A transaction of grants is open, and further grants join it.
+    bool isGranting = false;
     /// Takes back what could not wait.
     std::vector<std::function<void()>> afterFailure;
 };

@@ -46,7 +46,7 @@ protected:
             R"(<object name="Store"><SandboxStore dialog="Sheet"/><object name="Sheet" active="false"/></object>)");
     }
 
-    Customer& Join(const std::vector<ProductDefinition>& products) {
+    Customer& Join(const std::vector<ProductRequest>& products) {
         auto& customer = engine->world.Create("Customer").Add<Customer>();
         Store::Initialize(customer, products);
         RunFrames(2);
@@ -75,9 +75,9 @@ TEST_F(Sandbox, EachSetUpHearsOnlyOfItsOwnProducts) {
     first.Order("unlisted");
     Choose(&SandboxStore::Buy);
 
-    EXPECT_THAT(first.heard, ElementsAre("Cancelled", "PaymentDeclined", "gems", "StoreBusy", "StoreBusy"));
+    EXPECT_THAT(first.heard, ElementsAre("Cancelled", "Declined", "gems", "Busy", "Busy"));
     EXPECT_THAT(second.heard, ElementsAre("crown"));
-    EXPECT_THAT(Join({{"unlisted"}}).heard, ElementsAre("NoProductsAvailable"));
+    EXPECT_THAT(Join({{"unlisted"}}).heard, ElementsAre("NothingListed"));
 }
 
 TEST_F(Sandbox, OffersAPendingPurchaseAgainAndNeverChargesItTwice) {
@@ -102,11 +102,11 @@ TEST_F(Sandbox, DeclinesAPaymentThatItCannotRecord) {
     std::filesystem::create_directories(dataFolder.path + "/sandbox-store.json/in the way");
     customer.Order("gems");
     Choose(&SandboxStore::Buy);
-    EXPECT_THAT(customer.heard, ElementsAre("PaymentDeclined"));
+    EXPECT_THAT(customer.heard, ElementsAre("Declined"));
 }
 
 TEST_F(Sandbox, RestoresOnlyWhatIsOwnedForGood) {
-    const std::vector<ProductDefinition> products{{"gems"}, {"crown", ProductType::NonConsumable}};
+    const std::vector<ProductRequest> products{{"gems"}, {"crown", ProductType::NonConsumable}};
     Customer& buyer = Join(products);
     for (const char* id : {"gems", "crown"}) {
         buyer.Order(id);

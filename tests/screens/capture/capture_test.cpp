@@ -81,6 +81,9 @@ TEST_F(ShowcaseTest, ItsControlsDriveItsCamerasAndModels) {
     EXPECT_TRUE(log.Has("hAxis"));
     EXPECT_TRUE(log.Has("Press Jump"));
 
+    Play("tap Fade a list in\nuntil 1 Nothing fills this list\nwait 0.3\ntap Fade it out\nwait 0.3");
+    EXPECT_FALSE(player->CanRead("Nothing fills this list"));
+
     Play("tap Other camera\nwait 0.1\nkey D\nkey D\nkey A\ndrag 600 300 900 300\nwait 2");
     EXPECT_EQ(Find("Line").Position().x, -2);
     EXPECT_GT(std::abs(Find("ParadeCamera").Position().x), 1);
