@@ -10,6 +10,7 @@
 #include "battle/game_play_manager.h"
 #include "core/definitions/game_database.h"
 #include "core/records/records.h"
+#include "engine/ui/button.h"
 #include "instance/game_instance.h"
 
 namespace quarn {
@@ -41,8 +42,24 @@ Party ParseParty(std::string_view text) {
 AutoBattler::AutoBattler(ScriptedPlayer& player) : player(player), frameLengths(Platform::Current().NewSeed()) {
     player.RunFrames(2);
     LogIn();
+    GoHome();
+}
+
+void AutoBattler::GoHome() {
     GameInstance::Singleton()->GetAllPlayerData(GameInstance::LoadAllPlayerDataState::GoToManageScene);
     player.RunFrames(2);
+}
+
+std::vector<const BaseStage*> AutoBattler::OpenDungeons() {
+    GoHome();
+    const Ref<Object> page = World::Current().Find("DungeonsPage");
+    page->SetActive(true);
+    std::vector<const BaseStage*> open;
+    for (const BaseStage* stage : Database().Stages())
+        if (const Object* gate = page->Find(stage->name);
+            gate && gate->Get<Button>()->interactable && PlayerClearStage::IsUnlock(*stage))
+            open.push_back(stage);
+    return open;
 }
 
 void AutoBattler::Field(const Party& party) {

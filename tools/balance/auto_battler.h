@@ -44,6 +44,9 @@ public:
     BattleReport Fight(const BaseStage& stage, const FakePlayer* helper = nullptr);
     BattleReport Duel(const FakePlayer& opponent);
 
+    /// Goes home and reads the gates of the dungeons' page, which is where their weekdays are kept.
+    std::vector<const BaseStage*> OpenDungeons();
+
     /// For a trial: these fight in place of the player's own heroes, and never grow.
     void Field(const Party& party);
     void Rest(double hours);
@@ -54,6 +57,7 @@ public:
     static void Refuse(const std::string& error) { throw PlayError("the service answered " + error); }
 
 private:
+    void GoHome();
     BattleReport PlayOut();
     float RunFrame();
 

@@ -91,10 +91,9 @@ private:
 
     /// Each for as long as its stamina lasts and the party wins.
     void VisitDungeons() {
-        for (const BaseStage* stage : Database().Stages())
-            if (stage->Cost().kind != StaminaKind::Stage && PlayerClearStage::IsUnlock(*stage))
-                while (HasStamina(stage->Cost()) && Note(battler.Fight(*stage)))
-                    continue;
+        for (const BaseStage* stage : battler.OpenDungeons())
+            while (HasStamina(stage->Cost()) && Note(battler.Fight(*stage)))
+                continue;
     }
 
     /// Against the lowest on offer, until the first defeat.

@@ -26,6 +26,8 @@ void PlayAfresh(BalanceOptions options, int run, const std::function<void(AutoBa
     const TempFolder folder;
     options.values["dataDir"] = folder.path;
     options.seed = options.seed.value_or(1) + run;
+    // Each seed starts on another weekday, and so meets the dungeons in another order.
+    *options.now += static_cast<std::int64_t>(*options.seed % 7) * 24 * 3600;
     ScriptedPlayer player(options);
     AutoBattler battler(player);
     battler.frameSeconds = options.frameSeconds;
