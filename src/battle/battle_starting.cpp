@@ -1,4 +1,6 @@
 // How the battle manager starts a stage or a duel, and what it remembers of it across the scene load.
+#include <algorithm>
+
 #include "battle/base_game_play_manager.h"
 #include "core/definitions/game_database.h"
 #include "core/records/player.h"
@@ -47,7 +49,9 @@ bool LacksStamina(const StaminaCost& cost) {
     const Stamina& kind = Database().StaminaOf(cost.kind);
     const int max = kind.maxAmountTable.Calculate(Player::CurrentPlayer()->Level(), Database().playerMaxLevel);
     const BaseGameService& service = GameInstance::GameService();
-    const std::int64_t waited = service.Timestamp() + service.ServiceTimeOffset() - pool->recoveredTime;
+    // A time from a damaged save may be anything, and must not overflow the difference.
+    const std::int64_t since = std::max<std::int64_t>(pool->recoveredTime, 0);
+    const std::int64_t waited = service.Timestamp() + service.ServiceTimeOffset() - since;
     return max < cost.amount || kind.recoverDuration <= 0 ||
            pool->amount + waited / kind.RecoverSeconds() < cost.amount;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "battle/battle_views.h"
 #include "battle/combatants/character_entity.h"
 #include "battle/combatants/character_skill.h"
 #include "battle/definitions/base_skill.h"
