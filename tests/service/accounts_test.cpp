@@ -92,6 +92,8 @@ TEST_P(LocalBackEnd, HashesAPlainPasswordOfAnOlderFileAtLogin) {
 }
 
 TEST_P(LocalBackEnd, TakesAnyTextAsAName) {
+    // To the document store a blank name is no name, which this player has already.
+    EXPECT_EQ(Ask(&Service::SetProfileName, "  ").error, Either("", Code::EXISTED_PROFILE_NAME));
     for (const std::string& name : {std::string("x'); DROP TABLE player; --"), std::string("\"\\{가🐉}%_"),
                                     std::string(200'000, 'a'), std::string("a\0b", 3), std::string("a")}) {
         ASSERT_EQ(Ask(&Service::SetProfileName, name).error, "");

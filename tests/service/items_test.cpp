@@ -132,5 +132,17 @@ TEST_P(LocalBackEnd, PlacesCharactersWithASwap) {
     EXPECT_EQ(Ask(&Service::SetFormation, knight, "STAGE_FORMATION_A", 0).error, Code::INVALID_PLAYER_ITEM_DATA);
 }
 
+TEST_P(LocalBackEnd, MovesACharacterWhoStandsTwiceFromOneOfTheSlots) {
+    const std::string knight = IdOf("knight");
+    Store().Insert(PlayerFormation{
+        .playerId = Player::CurrentPlayerId(), .dataId = "STAGE_FORMATION_A", .position = 2, .itemId = knight});
+
+    std::vector<int> positions;
+    for (const auto& slot : Ask(&Service::SetFormation, knight, "STAGE_FORMATION_A", 3).list)
+        if (slot->dataId == "STAGE_FORMATION_A" && slot->itemId == knight)
+            positions.push_back(slot->position);
+    EXPECT_THAT(positions, ElementsAre(Either(0, 2), 3));
+}
+
 }  // namespace
 }  // namespace quarn

@@ -19,6 +19,13 @@ TEST_P(LocalBackEnd, ChargesAndDrawsByThePack) {
     EXPECT_EQ(Ask(&Service::GetUnlockItemList).list.size(), 4u);
 }
 
+TEST_P(LocalBackEnd, KeepsTheBalancesThatARefusedBoxHasCreated) {
+    Store().Delete<PlayerCurrency>({{"playerId", Player::CurrentPlayerId()}});
+    EXPECT_EQ(Ask(&Service::OpenLootBox, "box", 0).error, Code::NOT_ENOUGH_SOFT_CURRENCY);
+    EXPECT_EQ(Balance("GOLD"), 0);
+    EXPECT_EQ(Balance("GEM"), 0);
+}
+
 TEST_P(LocalBackEnd, OpensAOneTimeBoxOnce) {
     // The gift comes on top of what has recovered.
     WinStage();

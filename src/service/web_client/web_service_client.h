@@ -113,16 +113,18 @@ private:
     template <class Result>
     void GetAsDecodedJSON(const char* path, const std::string& loginToken, OnFinish<Result> onFinish,
                           IsComplete<Result> isComplete = nullptr) {
-        Get(
-            path, [=](const WebRequest& request) { onFinish(ResultOf<Result>(request, isComplete)); }, loginToken);
+        Get(path, Decoding<Result>(std::move(onFinish), isComplete), loginToken);
     }
 
     template <class Result>
     void PostAsDecodedJSON(const char* path, const std::string& loginToken, const RequestBody& body,
                            OnFinish<Result> onFinish, IsComplete<Result> isComplete = nullptr) {
-        Post(
-            path, [=](const WebRequest& request) { onFinish(ResultOf<Result>(request, isComplete)); }, ToJsonText(body),
-            loginToken);
+        Post(path, Decoding<Result>(std::move(onFinish), isComplete), ToJsonText(body), loginToken);
+    }
+
+    template <class Result>
+    static OnDone Decoding(OnFinish<Result> onFinish, IsComplete<Result> isComplete) {
+        return [=](const WebRequest& request) { onFinish(ResultOf<Result>(request, isComplete)); };
     }
 
     template <class Result>
