@@ -1,7 +1,11 @@
+#include <SDL.h>
+
 #include "core/definitions/game_database.h"
 #include "core/records/records.h"
 #include "core/settings/game_manager.h"
 #include "core/text/language_manager.h"
+#include "engine/platform/window.h"
+#include "engine/platform/window_events.h"
 #include "engine/ui/text_input.h"
 #include "features/widgets/coupon.h"
 #include "features/widgets/url_go.h"
@@ -32,6 +36,19 @@ TEST_F(Widgets, OnlyTheExactCouponCodeIsAcceptedAndItIsNotRemembered) {
 
     Play("tap Back\ntap Coupon\nuntil 1 쿠폰은 카페에서 확인 할 수 있습니다");
     EXPECT_FALSE(coupon.couponGoBtn->IsActive());
+}
+
+TEST_F(Widgets, TheCouponCodeCanBePasted) {
+    Play("# include new_guest\ntap Coupon\ntap Code");
+    // There is no clipboard without a window.
+    const Window window({.title = "Quarn", .offscreen = true});
+    ASSERT_EQ(SDL_SetClipboardText(Get<Coupon>("CouponPage").couponStr.c_str()), 0);
+
+    SDL_Event paste{};
+    paste.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}};
+    FeedInput(paste, Vec2(1));
+
+    Play("wait 0.1\ntap Check\nexpect 쿠폰함을 클릭하세요");
 }
 
 TEST_F(Widgets, TheTutorialReturnsUntilItIsEndedAndIsThenSavedAtOnce) {
