@@ -12,13 +12,15 @@ namespace quarn {
 namespace {
 
 constexpr float releaseSeconds = 0.12f;
+/// Slate rather than plain grey, which looks brown among navy panels.
+const Vec3 disabledShade{0.54f, 0.6f, 0.76f};
 
 struct ControlEvents {
     Event<Control&> pressed;
 };
 
-void Darken(Color& tint, float brightness) {
-    tint = {tint.r * brightness, tint.g * brightness, tint.b * brightness, tint.a};
+void Darken(Color& tint, Vec3 shade) {
+    tint = {tint.r * shade.x, tint.g * shade.y, tint.b * shade.z, tint.a};
 }
 
 }  // namespace
@@ -52,8 +54,8 @@ void Control::OnPointerClick(const PointerEvent& event) {
 void Control::Restyle(Placement& placement) const {
     if (!interactable) {
         if (dims && placement.grey == 0) {
-            placement.grey = 0.85f;
-            Darken(placement.tint, 0.62f);
+            placement.grey = 1;
+            Darken(placement.tint, disabledShade);
         }
         return;
     }
@@ -63,7 +65,7 @@ void Control::Restyle(Placement& placement) const {
         return;
     const float scale = std::lerp(1.0f, pressScale, depth);
     placement.toScreen = placement.toScreen * Transform2{{scale, 0}, {0, scale}, placement.size * (1 - scale) * 0.5f};
-    Darken(placement.tint, 1 - 0.14f * depth);
+    Darken(placement.tint, Vec3(1 - 0.14f * depth));
 }
 
 }  // namespace quarn
