@@ -15,15 +15,6 @@
 #include "instance/game_instance.h"
 
 namespace quarn {
-namespace {
-
-void LogIn() {
-    GameInstance::GameService().GuestLogin(
-        "auto-battler", [](const PlayerResult& result) { Player::SetCurrentPlayer(result.player); },
-        AutoBattler::Refuse);
-}
-
-}  // namespace
 
 Party ParseParty(std::string_view text) {
     Party party;
@@ -44,6 +35,11 @@ AutoBattler::AutoBattler(ScriptedPlayer& player) : player(player), frameLengths(
     player.RunFrames(2);
     LogIn();
     GoHome();
+}
+
+void AutoBattler::LogIn() {
+    GameInstance::GameService().GuestLogin(
+        "auto-battler", [](const PlayerResult& result) { Player::SetCurrentPlayer(result.player); }, Refuse);
 }
 
 void AutoBattler::GoHome() {
@@ -79,8 +75,6 @@ void AutoBattler::Field(const Party& party) {
 
 void AutoBattler::Rest(double hours) {
     player.GameEngine().platform.calendar.Skip(hours * 3600);
-    // The service counts the recovered stamina at a login.
-    LogIn();
 }
 
 BattleReport AutoBattler::Fight(const BaseStage& stage, const FakePlayer* helper) {

@@ -50,6 +50,8 @@ public:
     /// For a trial: these fight in place of the player's own heroes, and never grow.
     void Field(const Party& party);
     void Rest(double hours);
+    /// Brings the stamina that the service lists up to date. Slow, since a login is hashed.
+    void LogIn();
 
     /// The names of the skills that anyone has used.
     const std::set<std::string>& UsedSkills() const { return usedSkills; }

@@ -36,6 +36,7 @@ public:
         while (!report.isFinished && report.evenings < mostEvenings) {
             ++report.evenings;
             battler.Rest(24);
+            battler.LogIn();
             GrowParty();
             Advance();
             if (report.isFinished)
@@ -120,8 +121,11 @@ private:
 }  // namespace
 
 std::vector<const BaseStage*> AdventureStages() {
-    auto stages = Database().stages;
-    std::erase_if(stages, [](const BaseStage* stage) { return stage->Cost().kind != StaminaKind::Stage; });
+    std::vector<const BaseStage*> stages;
+    for (auto next = Database().unlockStages;
+         !next.empty() && next.front()->Cost().kind == StaminaKind::Stage && !std::ranges::count(stages, next.front());
+         next = stages.back()->unlockStages)
+        stages.push_back(next.front());
     return stages;
 }
 

@@ -27,7 +27,7 @@ struct CampaignReport {
     int evenings = 0;
 };
 
-/// The stages that cost stage stamina, in the database's order.
+/// The main road: the first stage, and after each the first that it opens, unless that is a dungeon.
 std::vector<const BaseStage*> AdventureStages();
 
 /// An evening ends when the stamina does: this player never waits for it.
