@@ -21,7 +21,7 @@ INSTANTIATE_TEST_SUITE_P(On, Monkey,
                                          std::pair{"damaged_preferences",
                                                    "--damage preferences --rounds 3 --inputs 50"},
                                          std::pair{"damaged_answers", "--damage answers --rounds 2 --inputs 150"},
-                                         std::pair{"damaged_content", "--damage content --rounds 8 --inputs 20"}),
+                                         std::pair{"damaged_content", "--damage content --rounds 2 --inputs 100"}),
                          [](const auto& test) { return test.param.first; });
 
 TEST(MonkeysChecks, FindAScreenWithoutAWayOut) {

@@ -33,13 +33,15 @@ void Inspector::CheckBattleGoesOn() {
 }
 
 void Inspector::CheckWayHome() {
-    constexpr int patience = 150;
-    for (int step = 0; step < patience; ++step) {
+    // Each of the nine lists may have left an error behind.
+    constexpr int mostSteps = 100, mostMessages = 15;
+    for (int step = 0, messages = 0; step < mostSteps && messages < mostMessages; ++step) {
         while (HttpClient::Current().IsBusy() && !Platform::Current().IsQuitting())
             player.RunFrames();
         if (FindTarget("AdventureButton") || Platform::Current().IsQuitting())
             return;
 
+        messages += FindTarget("MessageDialog/Yes").has_value();
         if (FindTarget("InputDialog/Field")) {
             TapFirstOf({"InputDialog/Field"});
             hands.Run(player, "type Ada");

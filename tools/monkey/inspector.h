@@ -1,15 +1,10 @@
 // What must hold whatever the monkey has done. The checks play the game, and throw a `Finding`.
 #pragma once
 
-#include <stdexcept>
-
+#include "monkey/finding.h"
 #include "monkey/hands.h"
 
 namespace quarn {
-
-struct Finding : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class Inspector {
 public:

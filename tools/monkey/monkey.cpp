@@ -9,6 +9,7 @@
 
 #include "engine/platform/log.h"
 #include "engine/render/frame_list.h"
+#include "instance/game_instance.h"
 #include "monkey/inspector.h"
 
 namespace quarn {
@@ -56,6 +57,8 @@ public:
         fmt::print("Round {}: {} on {}\n", seed, device.values["backend"], device.values["platform"]);
         std::fflush(stdout);
         Log::Written().Add(this, [this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error && !text.ends_with(GameServiceErrorCode::UNKNOW))
+                lastError = text.substr(0, text.find('\n'));
             // Content that loads may still be wired wrongly, and the fault's log line is then the clear error.
             if (level == LogLevel::Fault && this->options.damage != Damage::Content && fault.empty())
                 fault = text;
@@ -65,17 +68,15 @@ public:
     bool Play() {
         try {
             Begin();
-            for (int input = 0; input < options.inputs; ++input)
+            for (int input = 0; input < options.inputs && !isBlocked; ++input)
                 Step();
-            Inspect();
-        } catch (const ContentError& refusal) {
-            fmt::print("  refused: {:.150}\n", refusal.problems.front());
-            return options.damage == Damage::Content;
+            if (!isBlocked)
+                Inspect();
         } catch (const Finding& finding) {
             round.SetUnreliable(false);
             const auto last = std::span(hands.log).last(std::min<std::size_t>(hands.log.size(), 30));
             fmt::print("  FINDING: {}\n  after:\n    {:.150}\n  on the screen: {:.80}\n", finding.what(),
-                       fmt::join(last, "\n    "), fmt::join(ReadableTexts(), " | "));
+                       fmt::join(last, "\n    "), fmt::join(round.IsRunning() ? ReadableTexts() : std::vector<std::string>(), " | "));
             return false;
         }
         return true;
@@ -117,7 +118,7 @@ private:
     void Step() {
         WindWatchdog();
         if (World::Current().HasFailedToLoad())
-            throw ContentError({"a scene cannot be loaded"});
+            throw Finding("a scene cannot be loaded");
         if (Platform::Current().IsQuitting() || dice.OneIn(400))
             Start();
         if (dice.OneIn(25))
@@ -126,6 +127,8 @@ private:
         hands.DoSomething(round.Player());
         if (dice.OneIn(4))
             frame.Build();
+        if (dice.OneIn(100))
+            hands.Run(round.Player(), "shot " + pictures.path + "/frame.png");
         Inspector inspector(round.Player(), hands);
         inspector.CheckOverlay();
         if (dice.OneIn(20))
@@ -137,6 +140,9 @@ private:
 
     void Inspect() {
         round.SetUnreliable(false);
+        // The game has told the player to make room and start again.
+        if (options.damage == Damage::Disk && !GameInstance::GameService().SaveProblem().empty())
+            Start();
         Check(&Inspector::CheckWayHome);
         CheckForFault();
     }
@@ -151,6 +157,8 @@ private:
             const bool isRefused = options.damage == Damage::Save && check == &Inspector::CheckWayHome;
             if (!isDamaged || !(isRefused || options.damage == Damage::Content))
                 throw;
+            isBlocked = true;
+            fmt::print("  blocked; the last error: {:.150}\n", lastError);
         }
     }
 
@@ -166,8 +174,11 @@ private:
     Coverage& coverage;
     Hands hands;
     FrameList frame;
+    const TempFolder pictures;
     std::string fault;
+    std::string lastError;
     bool isDamaged = false;
+    bool isBlocked = false;
 };
 
 }  // namespace

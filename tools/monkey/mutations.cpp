@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/files.h"
 #include "service/sql_store/sqlite_file.h"
 
 namespace quarn {
@@ -43,6 +46,15 @@ std::vector<std::string> TextsOf(SqliteFile& file, const std::string& query) {
 }
 
 }  // namespace
+
+std::vector<std::string> FilesUnder(const std::string& folder, std::initializer_list<std::string_view> extensions) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (std::ranges::count(extensions, entry.path().extension()))
+            files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
 
 std::string OddText(Dice& dice) {
     const std::string texts[] = {"",
@@ -125,6 +137,13 @@ void MutateXml(std::string& xml, Dice& dice) {
                 : dice.OneIn(2) ? ""
                 : dice.OneIn(4) ? OddText(dice)
                                 : textOf(dice.Pick(values)));
+}
+
+void MutateFile(const std::string& path, void (*mutate)(std::string&, Dice&), Dice& dice) {
+    std::string bytes = ReadFile(path).value();
+    for (int left = dice.Range(1, 3); left > 0; --left)
+        mutate(bytes, dice);
+    ReplaceFile(path, bytes);
 }
 
 void MutateRow(const std::string& path, Dice& dice) {

@@ -1,10 +1,10 @@
 #include "monkey/round.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "app/shipped_content.h"
 #include "instance/game_instance.h"
+#include "monkey/damaged_content.h"
 #include "monkey/mutations.h"
 #include "monkey/rich_save.h"
 #include "peer/game_peer.h"
@@ -13,23 +13,6 @@ namespace quarn {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Sorted, so that a seed picks the same file everywhere.
-std::vector<std::string> FilesUnder(const std::string& folder, std::initializer_list<std::string_view> extensions) {
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (std::ranges::count(extensions, entry.path().extension()))
-            files.push_back(entry.path());
-    std::ranges::sort(files);
-    return files;
-}
-
-void MutateFile(const std::string& path, void (*mutate)(std::string&, Dice&), Dice& dice) {
-    std::string bytes = ReadFile(path).value();
-    for (int left = dice.Range(1, 3); left > 0; --left)
-        mutate(bytes, dice);
-    ReplaceFile(path, bytes);
-}
 
 void Disturb(PeerAnswer& answer, Dice& dice) {
     if (dice.OneIn(4))
@@ -89,8 +72,11 @@ void Round::SetUnreliable(bool value) {
 
 std::string Round::DamageFiles() {
     Stop();
-    if (damage == Damage::Content)
-        return DamageContent();
+    if (damage == Damage::Content) {
+        const std::string original = options.contentFolder.empty() ? ShippedContentFolder() : options.contentFolder;
+        options.contentFolder = folder.path + "/content";
+        return MakeDamagedContent(original, options.contentFolder, dice);
+    }
 
     const std::string& data = options.values["dataDir"];
     const auto files = damage == Damage::Save ? FilesUnder(data, {".sqlite3", ".db"}) : FilesUnder(data, {".json"});
@@ -108,26 +94,6 @@ void Round::DamageSave(const std::string& path) {
         return MutateFile(path, MutateBytes, dice);
     for (int left = dice.Range(1, 12); left > 0; --left)
         MutateRow(path, dice);
-}
-
-std::string Round::DamageContent() {
-    // A folder of links, of which one gives way to a damaged file.
-    const std::string copy = folder.path + "/content";
-    const fs::path original =
-        fs::absolute(options.contentFolder.empty() ? ShippedContentFolder() : options.contentFolder);
-    fs::create_directory(copy);
-    for (const auto& entry : fs::recursive_directory_iterator(original)) {
-        const fs::path link = copy / entry.path().lexically_relative(original);
-        entry.is_directory() ? void(fs::create_directory(link)) : fs::create_symlink(entry.path(), link);
-    }
-    options.contentFolder = copy;
-
-    constexpr const char* subfolders[] = {"", "", "/definitions", "/definitions", "/scenes", "/ui"};
-    const bool isXml = !dice.OneIn(12);
-    const auto files = isXml ? FilesUnder(copy + dice.Pick(subfolders), {".xml"}) : FilesUnder(copy, {".svg", ".png"});
-    const std::string path = dice.Pick(files);
-    MutateFile(path, isXml ? MutateXml : MutateBytes, dice);
-    return path;
 }
 
 }  // namespace quarn

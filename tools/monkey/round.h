@@ -24,12 +24,13 @@ public:
     Round(PlayerOptions options, Damage damage, Dice& dice);
     ~Round();
 
+    bool IsRunning() const { return player != nullptr; }
     ScriptedPlayer& Player() { return *player; }
-    /// Ends the game if it runs, and starts it on the same data folder. Throws `ContentError`.
+    /// Ends the game if it runs, and starts it on the same data folder.
     void Start();
     void MakeRich();
 
-    /// Ends the game and damages its save, its preferences or its content. Answers which file it was.
+    /// Ends the game and damages its save, its preferences or its content. Answers which files.
     std::string DamageFiles();
     /// Whether the network, and with `Damage::Disk` the disk, fails now and then.
     void SetUnreliable(bool value);
@@ -37,7 +38,6 @@ public:
 private:
     void Stop();
     void DamageSave(const std::string& path);
-    std::string DamageContent();
 
     PlayerOptions options;
     const Damage damage;
