@@ -49,7 +49,7 @@ TEST_F(GameTest, MemoryStaysLevelOverRepeatedBattles) {
     }
 
     // What may grow: the drops, the database's page cache, and the templates of foes and skills met for the first time.
-    constexpr int allowance = 400'000, allowancePerBattle = 2'000;
+    constexpr int allowance = 150'000, allowancePerBattle = 2'000;
     std::cout << "heap after " << warmUp << " battles: " << heap[warmUp] << " bytes, " << battles
               << " later: " << heap.back() << "\n";
     EXPECT_LT(heap.back() - heap[warmUp], allowance + allowancePerBattle * battles);

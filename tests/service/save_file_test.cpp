@@ -171,6 +171,15 @@ TEST_P(LocalBackEnd, ReportsADamagedFileAndLeavesItAlone) {
     EXPECT_EQ(Balance("GOLD"), 1000);
 }
 
+TEST_P(LocalBackEnd, ReportsARecordThatCannotBeReadAsDamage) {
+    Restart();
+    SqliteFile(SavePath()).ExecuteNonQuery(Either("UPDATE playerItem SET dataId=x'00'", "UPDATE playerItem SET document='[]'"));
+    Open();
+    Player::SetCurrentPlayer(Ask(&Service::ValidateLoginToken, false).player);
+    EXPECT_EQ(Ask(&Service::GetItemList).error, Code::UNKNOW);
+    EXPECT_THAT(service->SaveProblem(), testing::AllOf(HasSubstr("damaged"), HasSubstr(SavePath())));
+}
+
 TEST_P(LocalBackEnd, RefusesTheOtherBackEndsFile) {
     Restart();
     const std::string before = ReadFile(SavePath()).value();

@@ -129,7 +129,13 @@ void MutateXml(std::string& xml, Dice& dice) {
         xml.replace(line.start, line.length, dice.OneIn(2) ? "" : textOf(line) + textOf(dice.Pick(lines)));
         return;
     }
-    const Span value = dice.Pick(values);
+    // By the attribute's name, or the positions and colours would take nearly all the damage.
+    std::map<std::string, std::vector<Span>> byName;
+    for (const Span span : values) {
+        const std::size_t name = xml.find_last_of(" \n", span.start - 1) + 1;
+        byName[xml.substr(name, span.start - name)].push_back(span);
+    }
+    const Span value = dice.Pick(dice.Pick(byName).second);
     constexpr const char* numbers[] = {"0", "-1", "-5000", "0.00001", "1e-38", "5000", "2147483647", "3e38"};
     const bool isNumeric = textOf(value).find_first_not_of("0123456789-. ") == xml.npos;
     xml.replace(value.start, value.length,

@@ -2,6 +2,7 @@
 
 #include "battle/field/environment_object.h"
 #include "engine/content/schema.h"
+#include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 
@@ -32,7 +33,9 @@ void EnvironmentManager::SpawnObjects() {
     const float left = recycleBounds.Min().x;
     const float right = recycleBounds.Max().x;
     Vec3 position(left, recycleBounds.Max().y, recycleBounds.center.z);
-    while (true) {
+    // Bounds or tiles of a mistaken size must not fill the memory.
+    constexpr std::size_t mostTiles = 200;
+    while (objects.size() < mostTiles) {
         const int pick = Platform::Current().random.Range(0, static_cast<int>(spawningObjects.size()));
         EnvironmentObject& tile = spawningObjects[pick].Create(&Self());
         tile.Self().SetPosition(position);
@@ -45,6 +48,7 @@ void EnvironmentManager::SpawnObjects() {
             return;
         position.x += box.size.x;
     }
+    Log::Error("The scenery's tiles are too narrow for its 'recycleBounds'");
 }
 
 void EnvironmentManager::OnFrame() {

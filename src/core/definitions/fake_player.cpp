@@ -3,6 +3,7 @@
 #include "core/definitions/game_database.h"
 #include "core/records/player.h"
 #include "core/records/player_item.h"
+#include "core/stats/level.h"
 #include "engine/content/schema.h"
 
 namespace quarn {
@@ -17,7 +18,7 @@ std::shared_ptr<PlayerItem> FakePlayerCharacter::MakeAsItem() const {
 
 void FakePlayerCharacter::Describe(Schema<FakePlayerCharacter>& schema) {
     schema.Field("character", &FakePlayerCharacter::character);
-    schema.Field("level", &FakePlayerCharacter::level).AtLeast(0);
+    schema.Field("level", &FakePlayerCharacter::level).Range(0, highestLevel);
 }
 
 int FakePlayer::GetExp() const {
@@ -41,10 +42,10 @@ std::shared_ptr<Player> FakePlayer::MakePlayer() const {
 
 void FakePlayer::Describe(Schema<FakePlayer>& schema) {
     schema.Field("profileName", &FakePlayer::profileName);
-    schema.Field("level", &FakePlayer::level).AtLeast(0);
+    schema.Field("level", &FakePlayer::level).Range(0, highestLevel);
     schema.Field("arenaScore", &FakePlayer::arenaScore);
     schema.Field("mainCharacter", &FakePlayer::mainCharacter);
-    schema.Field("mainCharacterLevel", &FakePlayer::mainCharacterLevel).AtLeast(0);
+    schema.Field("mainCharacterLevel", &FakePlayer::mainCharacterLevel).Range(0, highestLevel);
     schema.Field("arenaCharacters", &FakePlayer::arenaCharacters);
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/content/content.h"
+#include "core/stats/level.h"
 #include "engine/content/schema.h"
 #include "engine/run_wide.h"
 
@@ -84,7 +85,7 @@ const Stamina& GameDatabase::StaminaOf(StaminaKind kind) const {
 }
 
 void GameDatabase::Describe(Schema<GameDatabase>& schema) {
-    schema.Field("playerMaxLevel", &GameDatabase::playerMaxLevel).AtLeast(0);
+    schema.Field("playerMaxLevel", &GameDatabase::playerMaxLevel).Range(0, highestLevel);
     schema.Field("playerExpTable", &GameDatabase::playerExpTable);
     schema.Field("softCurrency", &GameDatabase::softCurrency);
     schema.Field("hardCurrency", &GameDatabase::hardCurrency);

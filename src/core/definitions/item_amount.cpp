@@ -18,7 +18,8 @@ std::string ItemAmount::ToJson() const {
 
 void ItemAmount::Describe(Schema<ItemAmount>& schema) {
     schema.Field("item", &ItemAmount::item);
-    schema.Field("amount", &ItemAmount::amount).AtLeast(0);
+    // Each unit of what does not stack becomes a record.
+    schema.Field("amount", &ItemAmount::amount).Range(0, 10'000);
 }
 
 std::string ItemDrop::ToJson() const {

@@ -1,6 +1,7 @@
 #include "core/definitions/item_tier.h"
 
 #include "core/stats/json_object.h"
+#include "core/stats/level.h"
 #include "engine/content/schema.h"
 
 namespace quarn {
@@ -22,7 +23,7 @@ void ItemTier::Describe(Schema<ItemTier>& schema) {
     schema.Base<BaseGameData>();
     schema.Field("icon", &ItemTier::icon);
     schema.Field("color", &ItemTier::color);
-    schema.Field("maxLevel", &ItemTier::maxLevel).AtLeast(0);
+    schema.Field("maxLevel", &ItemTier::maxLevel).Range(0, highestLevel);
     schema.Field("expTable", &ItemTier::expTable);
     schema.Field("sellPriceTable", &ItemTier::sellPriceTable);
     schema.Field("levelUpPriceTable", &ItemTier::levelUpPriceTable);

@@ -13,7 +13,7 @@ std::string LootBoxPack::ToJson() const {
 }
 
 void LootBoxPack::Describe(Schema<LootBoxPack>& schema) {
-    schema.Field("openAmount", &LootBoxPack::openAmount).AtLeast(0);
+    schema.Field("openAmount", &LootBoxPack::openAmount).Range(0, 1000);
     schema.Field("price", &LootBoxPack::price).AtLeast(0);
 }
 

@@ -5,13 +5,14 @@
 #include "core/definitions/character_item.h"
 #include "core/records/player_item.h"
 #include "core/stats/weighted_randomizer.h"
+#include "core/stats/level.h"
 #include "engine/content/schema.h"
 
 namespace quarn {
 
 void StageFoe::Describe(Schema<StageFoe>& schema) {
     schema.Field("character", &StageFoe::character);
-    schema.Field("level", &StageFoe::level).AtLeast(0);
+    schema.Field("level", &StageFoe::level).Range(0, highestLevel);
 }
 
 void StageWave::Describe(Schema<StageWave>& schema) {

@@ -5,6 +5,9 @@
 
 namespace quarn {
 
+/// Levels are counted one by one, so content may name none above this.
+constexpr int highestLevel = 10'000;
+
 class ILevel {
 public:
     virtual ~ILevel() = default;

@@ -80,8 +80,8 @@ void Particles::Describe(Schema<Particles>& schema) {
     schema.Action("Play", &Particles::Play);
     schema.Action("Stop", &Particles::Stop);
     schema.Check([](const Particles& particles) -> std::string {
-        const bool sound = particles.life.x > 0 && particles.life.x <= particles.life.y;
-        return sound ? "" : "'life' must be above 0, the least first";
+        const bool sound = particles.life.x > 0 && particles.life.x <= particles.life.y && particles.life.y <= 600;
+        return sound ? "" : "'life' must be above 0 and at most 600, the least first";
     });
 }
 

@@ -94,6 +94,9 @@ void Terrain::Describe(Schema<Terrain>& schema) {
     schema.Field("features", &Terrain::features);
     schema.Field("bands", &Terrain::bands);
     schema.Check([](const Terrain& self) -> std::string {
+        constexpr int mostCells = 250'000;
+        if (const Vec2 count = self.CellCount(); count.x * count.y > mostCells)
+            return "from 'from' to 'to' there are more than " + std::to_string(mostCells) + " cells";
         return self.from.x < self.to.x && self.from.y < self.to.y ? "" : "'to' must lie beyond 'from'";
     });
 }

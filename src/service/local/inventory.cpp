@@ -60,7 +60,7 @@ bool Inventory::AddItems(const std::string& dataId, int amount, Plan& plan) {
         for (const auto& stack : store.FindAll<PlayerItem>({{"playerId", playerId}, {"dataId", dataId}})) {
             if (stack->amount >= maxStack)
                 continue;
-            const int added = std::min(amount, maxStack - stack->amount);
+            const int added = std::min(amount, SaturatingSubtract(maxStack, stack->amount));
             stack->amount += added;
             amount -= added;
             plan.updateItems.push_back(stack);

@@ -1,5 +1,7 @@
 #include "service/local/local_game_service.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "engine/content/schema.h"
@@ -16,6 +18,12 @@ std::string ResolvePath(const std::filesystem::path& path) {
         return path;
     // Never against the working folder: the save would depend on where the game was started, and escape the lock.
     return (platform.dataFolder / path.relative_path()).lexically_normal();
+}
+
+std::string Explain(const StoreError& error, const std::string& path) {
+    if (error.isDamage)
+        return fmt::format("The saved game is damaged ({}).\n{}\nThe file was left as it is. Put a backup in its place, or move it away to start anew.", error.what(), path);
+    return fmt::format("The saved game cannot be opened ({}).\n{}\nCheck that the disk has room and the file can be written, then start again.", error.what(), path);
 }
 
 }  // namespace
@@ -35,11 +43,7 @@ void LocalGameService::Open() {
     try {
         store = OpenStore(dbPath);
     } catch (const StoreError& error) {
-        saveProblem =
-            std::string("The saved game ") + (error.isDamage ? "is damaged" : "cannot be opened") + " (" +
-            error.what() + ").\n" + dbPath + "\n" +
-            (error.isDamage ? "The file was left as it is. Put a backup in its place, or move it away to start anew."
-                            : "Check that the disk has room and the file can be written, then start again.");
+        saveProblem = Explain(error, dbPath);
         Log::Error(saveProblem);
     }
 }
@@ -51,7 +55,7 @@ std::string LocalGameService::SaveProblem() {
 
 RecordStore& LocalGameService::Store() {
     Open();
-    if (!store)
+    if (!saveProblem.empty())
         throw StoreError("it is not open");
     return *store;
 }
@@ -63,6 +67,9 @@ bool LocalGameService::Transact(const std::function<void()>& work) {
         isCommitted = true;
     } catch (const StoreError& error) {
         Log::Error(std::string("The saved game failed, and nothing was changed: ") + error.what());
+        // A record that cannot be read never will be, and "try again" would leave the player trying for ever.
+        if (error.isDamage)
+            saveProblem = Explain(error, dbPath);
     } catch (...) {
         // The call must still be answered, or the loading overlay would stay.
         ReportFault("a rule");

@@ -76,7 +76,7 @@ template <class V>
 const V& DbRowsReader::Get(Column column) const {
     if (const V* value = std::get_if<V>(&GetObject(column)))
         return *value;
-    throw StoreError("a column holds a value of the wrong type");
+    throw StoreError("a column holds a value of the wrong type", true);
 }
 
 const std::string& DbRowsReader::GetString(Column column) const {
