@@ -6,6 +6,7 @@
 #include "core/records/player.h"
 #include "core/records/player_item.h"
 #include "core/records/player_stamina.h"
+#include "core/stats/seconds_between.h"
 #include "engine/scene/world.h"
 #include "instance/game_instance.h"
 
@@ -50,8 +51,7 @@ bool LacksStamina(const StaminaCost& cost) {
     const int max = kind.maxAmountTable.Calculate(Player::CurrentPlayer()->Level(), Database().playerMaxLevel);
     const BaseGameService& service = GameInstance::GameService();
     // A time from a damaged save may be anything, and must not overflow the difference.
-    const std::int64_t since = std::max<std::int64_t>(pool->recoveredTime, 0);
-    const std::int64_t waited = service.Timestamp() + service.ServiceTimeOffset() - since;
+    const std::int64_t waited = SecondsBetween(pool->recoveredTime, service.Timestamp() + service.ServiceTimeOffset());
     return max < cost.amount || kind.recoverDuration <= 0 ||
            pool->amount + waited / kind.RecoverSeconds() < cost.amount;
 }

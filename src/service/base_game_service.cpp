@@ -1,6 +1,7 @@
 #include "service/base_game_service.h"
 
 #include "core/records/records.h"
+#include "core/stats/seconds_between.h"
 #include "engine/content/schema.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/world.h"
@@ -34,7 +35,7 @@ std::int64_t BaseGameService::Timestamp() const {
 void BaseGameService::GetServiceTime() {
     DoGetServiceTime([this](const ServiceTimeResult& result) {
         if (result.Success())
-            serviceTimeOffset = result.serviceTime - Timestamp();
+            serviceTimeOffset = SecondsBetween(Timestamp(), result.serviceTime);
     });
 }
 

@@ -173,7 +173,8 @@ TEST_P(LocalBackEnd, ReportsADamagedFileAndLeavesItAlone) {
 
 TEST_P(LocalBackEnd, ReportsARecordThatCannotBeReadAsDamage) {
     Restart();
-    SqliteFile(SavePath()).ExecuteNonQuery(Either("UPDATE playerItem SET dataId=x'00'", "UPDATE playerItem SET document='[]'"));
+    SqliteFile(SavePath())
+        .ExecuteNonQuery(Either("UPDATE playerItem SET dataId=x'00'", "UPDATE playerItem SET document='[]'"));
     Open();
     Player::SetCurrentPlayer(Ask(&Service::ValidateLoginToken, false).player);
     EXPECT_EQ(Ask(&Service::GetItemList).error, Code::UNKNOW);

@@ -35,7 +35,8 @@ std::string MakeDamagedContent(const std::string& original, const std::string& c
     std::set<std::string> damaged;
     for (int left = filesDamaged; left > 0; --left) {
         const bool isXml = !dice.OneIn(5);
-        const auto files = isXml ? FilesUnder(copy + dice.Pick(subfolders), {".xml"}) : FilesUnder(copy, {".svg", ".png"});
+        const auto files =
+            isXml ? FilesUnder(copy + dice.Pick(subfolders), {".xml"}) : FilesUnder(copy, {".svg", ".png"});
         const std::string path = dice.Pick(files);
         MutateFile(path, isXml ? MutateXml : MutateBytes, dice);
         damaged.insert(fs::path(path).lexically_relative(copy));

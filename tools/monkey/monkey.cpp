@@ -76,7 +76,8 @@ public:
             round.SetUnreliable(false);
             const auto last = std::span(hands.log).last(std::min<std::size_t>(hands.log.size(), 30));
             fmt::print("  FINDING: {}\n  after:\n    {:.150}\n  on the screen: {:.80}\n", finding.what(),
-                       fmt::join(last, "\n    "), fmt::join(round.IsRunning() ? ReadableTexts() : std::vector<std::string>(), " | "));
+                       fmt::join(last, "\n    "),
+                       fmt::join(round.IsRunning() ? ReadableTexts() : std::vector<std::string>(), " | "));
             return false;
         }
         return true;

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/content/content.h"
 #include "core/stats/level.h"
+#include "engine/content/content.h"
 #include "engine/content/schema.h"
 #include "engine/run_wide.h"
 

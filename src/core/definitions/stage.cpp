@@ -4,8 +4,8 @@
 
 #include "core/definitions/character_item.h"
 #include "core/records/player_item.h"
-#include "core/stats/weighted_randomizer.h"
 #include "core/stats/level.h"
+#include "core/stats/weighted_randomizer.h"
 #include "engine/content/schema.h"
 
 namespace quarn {

@@ -4,6 +4,7 @@
 
 #include "core/definitions/game_database.h"
 #include "core/records/player.h"
+#include "core/stats/seconds_between.h"
 #include "core/text/number_text.h"
 #include "engine/content/schema.h"
 #include "instance/game_instance.h"
@@ -43,11 +44,11 @@ void UIStamina::OnFrame() {
 
 void UIStamina::Recover(const Stamina& kind, std::int64_t now) {
     const std::int64_t period = kind.RecoverSeconds();
-    const std::int64_t points = period > 0 ? (now - data->recoveredTime) / period : 0;
+    const std::int64_t points = period > 0 ? SecondsBetween(data->recoveredTime, now) / period : 0;
     if (points >= 1)
         data->SetAmount(static_cast<int>(std::min<std::int64_t>(data->amount + points, tempMaxStamina)), now);
 
-    const std::int64_t remaining = std::max<std::int64_t>(period - (now - data->recoveredTime), 0);
+    const std::int64_t remaining = std::max<std::int64_t>(period - SecondsBetween(data->recoveredTime, now), 0);
     SetText(recoveryingTime, NumberText(remaining / 60 % 60, "00") + ":" + NumberText(remaining % 60, "00"));
 }
 

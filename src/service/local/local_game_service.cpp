@@ -22,8 +22,14 @@ std::string ResolvePath(const std::filesystem::path& path) {
 
 std::string Explain(const StoreError& error, const std::string& path) {
     if (error.isDamage)
-        return fmt::format("The saved game is damaged ({}).\n{}\nThe file was left as it is. Put a backup in its place, or move it away to start anew.", error.what(), path);
-    return fmt::format("The saved game cannot be opened ({}).\n{}\nCheck that the disk has room and the file can be written, then start again.", error.what(), path);
+        return fmt::format(
+            "The saved game is damaged ({}).\n{}\nThe file was left as it is. Put a backup in its place, or move it "
+            "away to start anew.",
+            error.what(), path);
+    return fmt::format(
+        "The saved game cannot be opened ({}).\n{}\nCheck that the disk has room and the file can be written, then "
+        "start again.",
+        error.what(), path);
 }
 
 }  // namespace

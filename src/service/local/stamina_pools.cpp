@@ -4,6 +4,7 @@
 
 #include "core/definitions/game_database.h"
 #include "core/stats/saturating.h"
+#include "core/stats/seconds_between.h"
 
 namespace quarn {
 
@@ -51,7 +52,7 @@ bool StaminaPools::Recover(const Stamina& kind, PlayerStamina& pool) const {
     const int max = MaxAmount(kind);
     if (pool.amount >= max || kind.recoverDuration <= 0)
         return false;
-    const std::int64_t gained = (now - pool.recoveredTime) / kind.RecoverSeconds();
+    const std::int64_t gained = SecondsBetween(pool.recoveredTime, now) / kind.RecoverSeconds();
     if (gained < 1)
         return false;
     // The time already waited toward the next point is dropped.
