@@ -50,7 +50,6 @@ bool LacksStamina(const StaminaCost& cost) {
     const Stamina& kind = Database().StaminaOf(cost.kind);
     const int max = kind.maxAmountTable.Calculate(Player::CurrentPlayer()->Level(), Database().playerMaxLevel);
     const BaseGameService& service = GameInstance::GameService();
-    // A time from a damaged save may be anything, and must not overflow the difference.
     const std::int64_t waited = SecondsBetween(pool->recoveredTime, service.Timestamp() + service.ServiceTimeOffset());
     return max < cost.amount || kind.recoverDuration <= 0 ||
            pool->amount + waited / kind.RecoverSeconds() < cost.amount;

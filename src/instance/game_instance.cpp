@@ -1,6 +1,7 @@
 #include "instance/game_instance.h"
 
 #include "core/definitions/game_database.h"
+#include "core/records/player.h"
 #include "core/text/language_manager.h"
 #include "core/ui_library/ui_input_dialog.h"
 #include "engine/content/schema.h"
@@ -171,6 +172,17 @@ void GameInstance::OnGameServiceError(const std::string& error, Action errorActi
     std::string content = gameService && error == GameServiceErrorCode::UNKNOW ? gameService->SaveProblem() : "";
     if (content.empty())
         content = LanguageManager::GetText(error);
+
+    // The action tries again or reopens a dialog, and with a token that a login elsewhere has replaced it would do so
+    // for ever. Only a new login helps.
+    if (errorAction && error == GameServiceErrorCode::INVALID_LOGIN_TOKEN && Player::CurrentPlayer())
+        errorAction = TiedTo(this, [this] {
+            messageDialogData.clear();
+            gameService->Logout();
+            loadedLists.reset();
+            // Also from the title, whose form was hidden by the login.
+            World::Current().LoadScene(loginScene);
+        });
 
     messageDialogData.push_back(
         {LanguageManager::GetText(GameText::TITLE_ERROR_DIALOG), std::move(content), std::move(errorAction)});

@@ -51,6 +51,14 @@ TEST_F(WebJourney, RetriesAListWinsWithAHelperAndMakesFriends) {
     EXPECT_THAT(remote.friendships.friends, ElementsAre());
 }
 
+TEST_F(WebJourney, ALoginThatHasEndedLeadsFromTheBattleToTheTitle) {
+    Play("# include new_guest");
+    PlayPatiently({"tap AdventureButton", "tap meadow_1", "tap Start", "until 10 Wave 1/2"});
+    remote.RevokeTokens();
+    PlayPatiently({"tap PauseButton", "tap GiveUp", "until 5 Invalid login token", "tap OK", "until 5 Tap to Start",
+                   "tap Tap to Start", "tap Play as Guest", "until 5 Adventure"});
+}
+
 TEST_F(WebJourney, KeepsADuelsWinWhenItsFirstReportIsLost) {
     Play("# include new_guest");
     peer.AnswerNext("/finish-duel", {.isCut = true});

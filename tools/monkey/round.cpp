@@ -59,6 +59,8 @@ void Round::SetUnreliable(bool value) {
         fullDisk.emplace(dice.OneIn(2) ? 0 : 4000);
     if (!peer)
         return;
+    if (dice.OneIn(20))
+        peer->service.RevokeTokens();
     peer->tamper = nullptr;
     if (value)
         peer->tamper = [damage = damage, own = Dice(dice.Next())](PeerAnswer& answer) mutable {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/definitions/game_database.h"
+#include "engine/platform/platform.h"
 #include "service/record_fields.h"
 #include "service/sql_store/sql_store.h"
 #include "service/web_client/result_fields.h"
@@ -82,10 +83,17 @@ std::unique_ptr<RecordStore> PeerService::OpenStore(const std::string&) const {
     return std::make_unique<SqlStore>(folder + "/peer.sqlite3");
 }
 
+void PeerService::RevokeTokens() {
+    for (const auto& player : Store().FindAll<Player>({})) {
+        player->loginToken = Platform::NewGuid();
+        Store().Update(*player);
+    }
+}
+
 PeerAnswer PeerService::Serve(const PeerRequest& request) {
     std::string answer;
     Call call{request.path, {}, request.body.empty() ? Json() : Json::parse(FormDecode(request.body)), &answer};
-    if (const auto header = request.headers.find("Authorization"); header != request.headers.end())
+    if (const auto header = request.headers.find("Authorization"); header != request.headers.end() && header->second.starts_with("Bearer "))
         if (const auto player = Store().FindOne<Player>({{"loginToken", header->second.substr(sizeof "Bearer")}}))
             call.login = {player->id, player->loginToken};
 

@@ -26,6 +26,8 @@ public:
     explicit PeerService(std::string folder);
 
     PeerAnswer Serve(const PeerRequest& request);
+    /// As a login on another device would.
+    void RevokeTokens();
 
     Friendships friendships;
 
