@@ -93,7 +93,8 @@ void PeerService::RevokeTokens() {
 PeerAnswer PeerService::Serve(const PeerRequest& request) {
     std::string answer;
     Call call{request.path, {}, request.body.empty() ? Json() : Json::parse(FormDecode(request.body)), &answer};
-    if (const auto header = request.headers.find("Authorization"); header != request.headers.end() && header->second.starts_with("Bearer "))
+    if (const auto header = request.headers.find("Authorization");
+        header != request.headers.end() && header->second.starts_with("Bearer "))
         if (const auto player = Store().FindOne<Player>({{"loginToken", header->second.substr(sizeof "Bearer")}}))
             call.login = {player->id, player->loginToken};
 
