@@ -5,7 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/display.h"
+
 namespace quarn::gl {
+
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Box& pixels, Vec2 framebufferSize) {
+    const Vec2 scale = framebufferSize / Display::Current().Size();
+    const glm::ivec2 min(glm::round(pixels.min * scale));
+    const glm::ivec2 max(glm::round(pixels.max * scale));
+    set(min.x, framebufferSize.y - max.y, max.x - min.x, max.y - min.y);
+}
 
 void QuadIndices::Cover(std::size_t vertexCount) {
     if (vertexCount <= covered)

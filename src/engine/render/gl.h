@@ -7,6 +7,7 @@
 #include <glm/ext/vector_int2.hpp>
 
 #include "engine/math.h"
+#include "engine/ui/geometry.h"
 
 namespace quarn::gl {
 
@@ -34,6 +35,9 @@ using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 inline const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
+
+/// Hands a box of screen pixels to `glViewport` or `glScissor`, which count from the bottom.
+void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Box& pixels, Vec2 framebufferSize);
 
 /// The indices that make two triangles of every four vertices, which come in the order of a Z.
 class QuadIndices {

@@ -11,7 +11,7 @@ struct Quality {
     /// The most lines that the 3D picture has; the interface is always sharp. Stretching a picture costs a software
     /// renderer as much as drawing it, so no level goes below the window's usual size.
     int lines;
-    /// Samples a pixel; 0 leaves edges stepped.
+    /// Samples a pixel; 0 leaves edges stepped. A level that has them must not limit the lines.
     int samples;
     /// Scales the sides of round shapes; below 1 it also thins out scattered props.
     float meshDetail;

@@ -31,6 +31,13 @@ Box WholeScreen() {
     return {Vec2(0), Display::Current().Size()};
 }
 
+Box AreaOfModels(const FrameList& frame) {
+    Box area{Display::Current().Size(), Vec2(0)};
+    for (const auto& [camera, view] : frame.modelViews)
+        area = {glm::min(area.min, view.pixels.min), glm::max(area.max, view.pixels.max)};
+    return area.Within(WholeScreen());
+}
+
 }  // namespace
 
 struct Renderer::Device {
@@ -73,14 +80,33 @@ void Renderer::Draw(const FrameList& frame) {
     const Vec2 size = Display::Current().Size();
     Provide(device->screen, device->offscreen, size, 0, true);
     DrawWorld(frame);
+    DrawInterface(frame);
+    device->views.ForgetDeadMeshes();
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, device->Screen());
-    glViewport(0, 0, size.x, size.y);
-    device->interface.Paint(frame.interface, [&](Component& camera, const Placement& placement) {
+void Renderer::DrawInterface(const FrameList& frame) {
+    const Vec2 size = Display::Current().Size();
+    const auto drawModel = [&](Component& camera, const Placement& placement) {
         const ViewList& view = frame.modelViews.at(&camera);
         device->views.Paint(view, {size, placement.clip, placement.tint, view.clear == ClearMode::Sky});
-    });
-    device->views.ForgetDeadMeshes();
+    };
+    device->interface.Prepare(frame.interface);
+    glBindFramebuffer(GL_FRAMEBUFFER, device->Screen());
+    if (frame.modelViews.empty() || Quality::Current().samples == 0)
+        return device->interface.Paint(WholeScreen(), drawModel);
+
+    // Samples cost too much to spend on the whole interface. Only its part with the models is painted again, over the
+    // 3D picture, which has them, and copied from there.
+    device->interface.Paint(WholeScreen(), nullptr);
+    const Box area = AreaOfModels(frame);
+    if (area.IsEmpty())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, device->world->framebuffer);
+    device->interface.Paint(area, drawModel);
+    gl::SetArea(glScissor, area, size);
+    glEnable(GL_SCISSOR_TEST);
+    device->ShowWorld(size);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::DrawWorld(const FrameList& frame) {
@@ -88,10 +114,11 @@ void Renderer::DrawWorld(const FrameList& frame) {
     const Quality& quality = Quality::Current();
     const glm::ivec2 screenSize = Display::Current().Size();
     const glm::ivec2 size = glm::max(glm::round(Vec2(screenSize) * quality.Resolution(screenSize.y)), 1.0f);
-    if (!views.empty())
-        Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
+    Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
+    if (frame.interface.HidesWorld())
+        return;
 
-    const bool indirect = device->world && !views.empty();
+    const bool indirect = device->world.has_value();
     glBindFramebuffer(GL_FRAMEBUFFER, indirect ? GLuint(device->world->framebuffer) : device->Screen());
     if (views.empty() || views.front().pixels != WholeScreen() || views.front().clear == ClearMode::None) {
         glClearColor(0, 0, 0, 1);

@@ -25,6 +25,7 @@ private:
     struct Device;
 
     void DrawWorld(const FrameList& frame);
+    void DrawInterface(const FrameList& frame);
 
     std::unique_ptr<Device> device;
 };

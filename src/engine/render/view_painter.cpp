@@ -7,7 +7,6 @@
 #include <map>
 #include <optional>
 
-#include "engine/platform/display.h"
 #include "engine/render/gl.h"
 #include "engine/render/particle_atlas.h"
 
@@ -224,14 +223,6 @@ private:
     gl::QuadIndices indices;
 };
 
-/// Hands a box of screen pixels to `glViewport` or `glScissor`, which count from the bottom.
-void SetArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Box& pixels, Vec2 framebufferSize) {
-    const Vec2 scale = framebufferSize / Display::Current().Size();
-    const glm::ivec2 min(glm::round(pixels.min * scale));
-    const glm::ivec2 max(glm::round(pixels.max * scale));
-    set(min.x, framebufferSize.y - max.y, max.x - min.x, max.y - min.y);
-}
-
 }  // namespace
 
 struct ViewPainter::Device {
@@ -248,8 +239,8 @@ void ViewPainter::Paint(const ViewList& view, const Destination& destination) {
     const Box shown = view.pixels.Within(destination.clip);
     if (shown.IsEmpty())
         return;
-    SetArea(glViewport, view.pixels, destination.size);
-    SetArea(glScissor, shown, destination.size);
+    gl::SetArea(glViewport, view.pixels, destination.size);
+    gl::SetArea(glScissor, shown, destination.size);
     glEnable(GL_SCISSOR_TEST);
 
     const ClearMode clear = destination.keepsBackground ? ClearMode::None : view.clear;

@@ -1,7 +1,9 @@
 #include "engine/ui/atlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/platform/display.h"
 #include "engine/platform/log.h"
@@ -10,10 +12,18 @@ namespace quarn {
 
 namespace {
 
-/// A larger page would hold up a frame by tens of milliseconds, and mostly lie empty.
-constexpr int pageSize = 1024;
-/// A larger bitmap gets a texture of its own.
-constexpr int largestShared = 512;
+/// Every driver can make a texture this large.
+constexpr int pageWidth = 2048;
+
+float ScreenArea() {
+    const Vec2 screen = Display::Current().Size();
+    return std::max(screen.x * screen.y, 1280.0f * 720);
+}
+
+void Allocate(GLuint texture, glm::ivec2 size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
 
 }  // namespace
 
@@ -46,10 +56,28 @@ const Patch& Atlas::Get(const PictureRequest& request) {
 }
 
 void Atlas::Tidy() {
-    // Far more than one screen needs, or it would be made again every frame.
-    const Vec2 screen = Display::Current().Size();
-    if (texelCount > 4.0 * pageSize * pageSize + 4.0 * screen.x * screen.y)
-        *this = Atlas();
+    // Both limits are well above what one screen needs, or it would be made again every frame.
+    const bool hasTooManyOwn = ownTexelCount > 4 * ScreenArea();
+    if (!isPageFull && !hasTooManyOwn)
+        return;
+    std::erase_if(pictures, [&](const auto& entry) { return hasTooManyOwn || entry.second.texture == page; });
+    if (hasTooManyOwn) {
+        ownTextures.clear();
+        ownTexelCount = 0;
+    }
+    glyphs.clear();
+    corners.clear();
+    StartPage();
+}
+
+void Atlas::StartPage() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const glm::ivec2 size(pageWidth, std::min<int>(2 * ScreenArea() / pageWidth, largest));
+    if (std::exchange(pageSize, size) != size)
+        Allocate(page, size);
+    shelves.clear();
+    isPageFull = false;
 }
 
 Patch Atlas::Store(const Bitmap& bitmap) {
@@ -66,43 +94,41 @@ Patch Atlas::Store(const Bitmap& bitmap) {
         *std::copy_n(row, size.x, framed.Row(y) + 1) = row[size.x - 1];
     }
 
-    const bool isShared = size.x <= largestShared && size.y <= largestShared;
-    const glm::ivec2 corner = isShared ? Reserve(framedSize) : glm::ivec2(0);
-    const GLuint texture = isShared ? page : AddTexture(framedSize);
+    const bool isSmall = size.x < pageWidth / 2 && size.x * size.y < ScreenArea() / 24;
+    const auto place = isSmall ? Reserve(framedSize) : std::nullopt;
+    if (!place) {
+        Allocate(ownTextures.emplace_back(), framedSize);
+        ownTexelCount += static_cast<std::size_t>(framedSize.x) * framedSize.y;
+    }
+    const glm::ivec2 corner = place.value_or(glm::ivec2(0));
+    const GLuint texture = place ? page : ownTextures.back();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framedSize.x, framedSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.Row(0));
     return {.texture = texture,
             .corner = corner + 1,
             .size = size,
-            .textureSize = isShared ? Vec2(pageSize) : Vec2(framedSize),
+            .textureSize = place ? pageSize : framedSize,
             .isOpaque = std::all_of(bitmap.Row(0), bitmap.Row(0) + size.x * size.y,
                                     [](const Bitmap::Bytes& pixel) { return pixel[3] == 255; })};
 }
 
-GLuint Atlas::AddTexture(glm::ivec2 size) {
-    const GLuint texture = textures.emplace_back();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    texelCount += static_cast<std::size_t>(size.x) * size.y;
-    return texture;
-}
-
-glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
-    const int height = (size.y + 7) / 8 * 8;
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
+    // Four heights to each doubling: finer steps would leave many shelves nearly empty.
+    const int step = std::max<int>(std::bit_floor<unsigned>(size.y) / 4, 8);
+    const int height = (size.y + step - 1) / step * step;
     auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& s) { return s.height == height && s.used + size.x <= pageSize; });
+        shelves, [&](const Shelf& s) { return s.height == height && s.used + size.x <= pageWidth; });
     if (shelf == shelves.end()) {
-        int top = shelves.empty() ? pageSize : shelves.back().top + shelves.back().height;
-        if (top + height > pageSize) {
-            page = AddTexture(glm::ivec2(pageSize));
-            shelves.clear();
-            top = 0;
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + height > pageSize.y) {
+            isPageFull = true;
+            return std::nullopt;
         }
         shelf = shelves.insert(shelves.end(), {top, height});
     }
     shelf->used += size.x;
-    return {shelf->used - size.x, shelf->top};
+    return glm::ivec2(shelf->used - size.x, shelf->top);
 }
 
 }  // namespace quarn

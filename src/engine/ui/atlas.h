@@ -1,9 +1,10 @@
-// Keeps the glyphs, corners and pictures that have been drawn in shared textures, so that a screen is few draw calls.
-// A GL context must be current throughout.
+// Keeps the glyphs, corners and pictures that have been drawn on one shared page, so that a screen is few draw calls:
+// a software renderer pays dearly for each change of texture. A GL context must be current throughout.
 #pragma once
 
 #include <list>
 #include <map>
+#include <optional>
 
 #include "engine/render/gl.h"
 #include "engine/ui/font.h"
@@ -25,30 +26,36 @@ struct Patch {
 
 class Atlas {
 public:
+    Atlas() { StartPage(); }
+
     const Patch& Get(const GlyphRequest& request);
     const Patch& Get(const CornerRequest& request);
     /// A file that cannot be read is logged once and draws nothing.
     const Patch& Get(const PictureRequest& request);
 
-    /// Between frames: starts afresh when too much has piled up.
+    /// Between frames: makes room when too much has piled up.
     void Tidy();
 
 private:
     Patch Store(const Bitmap& bitmap);
-    GLuint AddTexture(glm::ivec2 size);
-    glm::ivec2 Reserve(glm::ivec2 size);
+    std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    void StartPage();
 
-    /// A row of the shared page, for bitmaps of about one height.
+    /// A row of the page, for bitmaps of about one height.
     struct Shelf {
         int top;
         int height;
         int used = 0;
     };
 
-    std::list<gl::Texture> textures;
-    GLuint page = 0;
+    gl::Texture page;
+    glm::ivec2 pageSize{0};
     std::vector<Shelf> shelves;
-    std::size_t texelCount = 0;
+    bool isPageFull = false;
+    /// One for each bitmap that is too large for the page, or came when it was full.
+    std::list<gl::Texture> ownTextures;
+    std::size_t ownTexelCount = 0;
+
     std::map<GlyphRequest, Patch> glyphs;
     std::map<CornerRequest, Patch> corners;
     std::map<PictureRequest, Patch> pictures;

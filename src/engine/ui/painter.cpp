@@ -49,7 +49,7 @@ public:
 struct Painter::Device {
     void Upload();
     void Begin() const;
-    void Draw(const QuadList::Run& run) const;
+    void Draw(const QuadList::Run& run, const Box& area) const;
     void End() const;
 
     gl::Program plain{vertexShader, plainShader};
@@ -85,11 +85,12 @@ void Painter::Device::Begin() const {
     }
 }
 
-void Painter::Device::Draw(const QuadList::Run& run) const {
+void Painter::Device::Draw(const QuadList::Run& run, const Box& area) const {
     const QuadList::Brush& brush = run.brush;
-    const glm::ivec2 min = glm::round(brush.clip.min);
-    const glm::ivec2 max = glm::round(brush.clip.max);
-    glScissor(min.x, Display::Current().Height() - max.y, max.x - min.x, max.y - min.y);
+    const Box clip = brush.clip.Within(area);
+    if (clip.IsEmpty())
+        return;
+    gl::SetArea(glScissor, clip, Display::Current().Size());
     brush.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     (brush.texture ? textured : plain).Use();
     if (brush.texture) {
@@ -120,14 +121,17 @@ Painter::Painter() : device(std::make_unique<Device>()) {
 
 Painter::~Painter() = default;
 
-void Painter::Paint(const DrawList& list, const DrawCamera& drawCamera) {
+void Painter::Prepare(const DrawList& list) {
     device->quads.Build(list);
     device->Upload();
+}
+
+void Painter::Paint(const Box& area, const DrawCamera& drawCamera) {
     device->Begin();
     for (const QuadList::Run& run : device->quads.Runs()) {
         if (!run.cameraStep) {
-            device->Draw(run);
-        } else if (Component* camera = std::get<CameraView>(run.cameraStep->shape).camera.Get()) {
+            device->Draw(run, area);
+        } else if (Component* camera = std::get<CameraView>(run.cameraStep->shape).camera.Get(); camera && drawCamera) {
             device->End();
             drawCamera(*camera, run.cameraStep->placement);
             device->Begin();

@@ -18,8 +18,11 @@ public:
     Painter();
     ~Painter();
 
-    /// Draws over the bound framebuffer, which is as large as the `Display`. Leaves blending and scissoring off.
-    void Paint(const DrawList& list, const DrawCamera& drawCamera);
+    /// Once a frame, before `Paint`. The list must last until the painting is done.
+    void Prepare(const DrawList& list);
+    /// Draws what lies in `area` over the bound framebuffer, which is as large as the `Display`; cameras only if
+    /// there is a `drawCamera`. Leaves blending and scissoring off.
+    void Paint(const Box& area, const DrawCamera& drawCamera);
 
 private:
     struct Device;

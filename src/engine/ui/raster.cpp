@@ -35,9 +35,9 @@ Bitmap Load(const std::string& path, glm::ivec2 room) {
     SDL_Surface* decoded = nullptr;
     if (file)
         decoded = path.ends_with(".svg") ? IMG_LoadSizedSVG_RW(file.get(), room.x, room.y) : IMG_Load_RW(file.get(), 0);
-    const Surface loaded(decoded, SDL_FreeSurface);
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
+    Surface surface(decoded, SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w == 0 || surface->h == 0)
         throw std::runtime_error("cannot read the picture " + path + " (" + SDL_GetError() + ")");
 
@@ -89,7 +89,7 @@ Bitmap LoadFitted(const PictureRequest& request) {
         Bitmap source = Load(path, room);
         const Vec2 scale = room / SizeOf(source);
         const Vec2 size = glm::max(glm::round(SizeOf(source) * std::min(scale.x, scale.y)), 1.0f);
-        return isDrawing ? source : Resample(source, SizeOf(source), size);
+        return isDrawing ? std::move(source) : Resample(source, SizeOf(source), size);
     }
 
     // Of a drawing this first, small load only tells the shape.

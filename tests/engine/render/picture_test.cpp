@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/platform/display.h"
 #include "engine/platform/window.h"
 #include "support/engine_test.h"
@@ -70,6 +72,25 @@ TEST_F(PictureTest, AModelViewLiesBetweenItsPanelsAndOnlyItsCameraSeesItsModel) 
     EXPECT_EQ(ColorAt(180, 20), "#FFFFFF");
     EXPECT_EQ(ColorAt(640, 360), "#000080");
     EXPECT_EQ(ColorAt(720, 280), "#FFFF00");
+}
+
+TEST_F(PictureTest, AModelViewHasSoftEdgesAtHighQualityOnly) {
+    for (auto [level, isSoft] : {std::pair{Display::lowQuality, false}, {Display::highQuality, true}}) {
+        Display::Current().SetQualityLevel(level);
+        Show(R"(<object><Canvas/>
+                  <object anchor="fill"><Panel color="#FFFFFF"/></object>
+                  <object anchor="top-left" size="200">
+                    <ModelView/>
+                    <object position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicSize="1"/></object>
+                    <object rotation="0 0 20"><Solid color="#FF0000" glow="1"/></object>
+                  </object>
+                </object>)");
+        std::set<std::string> colors;
+        for (int x = 0; x < 300; ++x)
+            colors.insert(ColorAt(x, 50));
+        EXPECT_THAT(colors, testing::IsSupersetOf({"#FF0000", "#FFFFFF"}));
+        EXPECT_EQ(colors.size() > 2, isSoft) << level;
+    }
 }
 
 }  // namespace

@@ -36,6 +36,24 @@ TEST_F(Painting, PutsEachWidgetOnItsPixels) {
     }
 }
 
+TEST_F(Painting, LooksTheSameAfterMorePicturesThanItCanKeep) {
+    LoadCanvas(R"(
+        <Panel color="#0000FF"/>
+        <object anchor="top-left" size="300 100"><Panel radius="30"/><Text value="Quarn" color="#000000"/></object>
+        <object anchor="top-left" at="300 0" size="100"><Image sprite="icons/currency/gold.svg"/></object>
+        <object anchor="top-left" at="400 0" size="300"><Image sprite="icons/currency/gold.svg"/></object>
+        <object name="Growing" anchor="bottom-right" size="8"><Image sprite="icons/currency/gold.svg"/></object>)");
+    Display::Current().SetQualityLevel(Display::lowQuality);
+    Window window({.offscreen = true});
+    const Bitmap first = window.Screenshot();
+    // The small sizes fill the shared page, and the large ones pile up beside it.
+    for (int size = 100; size < 400; size += size < 195 ? 1 : 3) {
+        Get<Rect>("Growing").SetSize(Vec2(size));
+        const Bitmap shot = window.Screenshot();
+        ASSERT_TRUE(std::equal(shot.Row(0), shot.Row(300), first.Row(0))) << size;
+    }
+}
+
 TEST_F(Painting, ReportsAnUnreadablePictureOnce) {
     LoadCanvas("<object name='Icon' size='64'><Image/></object>");
     Get<Image>("Icon").sprite.path = "game.xml";
