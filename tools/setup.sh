@@ -1,4 +1,4 @@
-# Shared by ./run and ./test: installs what is missing, and builds. Run from the top of the source tree.
+# Shared by ./run, ./test and ./benchmark: installs what is missing, and builds. Run from the top of the tree.
 
 packages=(
     # Building

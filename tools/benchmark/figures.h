@@ -1,27 +1,44 @@
-// A figure is a benchmark held to a multiple of a floor: another benchmark, of the least that such work can cost on
-// this machine. To add one, put a file in this folder with the benchmarks and a `const Limit` for each figure.
+// A figure is what a benchmark measures: the milliseconds of an iteration or, if it sets a counter, that counter,
+// whose name is the unit. To add one, write the benchmark and a `const Limit` beside it.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <variant>
 
 namespace quarn {
 
-struct Limit {
-    /// Both are names of benchmarks, as the report prints them.
-    Limit(std::string figure, double times, std::string floor);
-    /// For a figure that has a time of its own to keep, such as a frame.
-    Limit(std::string figure, double milliseconds);
+struct AtMost {
+    double value;
 };
 
-/// An empty folder under the system's temporary one, removed with its holder. Set TMPDIR to measure another disk.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
+struct AtLeast {
+    double value;
+};
 
-    const std::string path;
+/// At most a multiple of another benchmark, which measures the least that such work can cost on this machine.
+struct TimesFloor {
+    double times;
+    std::string floor;
+};
+
+struct Limit {
+    using Bound = std::variant<AtMost, AtLeast, TimesFloor>;
+
+    /// `figure` is the benchmark's name, as the report prints it.
+    Limit(std::string figure, Bound bound);
+};
+
+class Stopwatch {
+public:
+    double Seconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point start = Clock::now();
 };
 
 }  // namespace quarn

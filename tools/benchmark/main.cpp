@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 
 #include "engine/platform/log.h"
@@ -12,95 +11,92 @@
 namespace quarn {
 namespace {
 
-struct Figure {
-    std::string name;
-    /// A multiple of the floor, or milliseconds when there is none.
-    double limit;
-    std::string floor;
-};
-
-std::vector<Figure>& Figures() {
-    static std::vector<Figure> figures;
-    return figures;
+std::map<std::string, Limit::Bound>& Bounds() {
+    static std::map<std::string, Limit::Bound> bounds;
+    return bounds;
 }
 
-class Timings : public benchmark::BenchmarkReporter {
+std::string Rounded(double value) {
+    return fmt::format("{:.{}f}", value, value < 1 ? 3 : value < 10 ? 2 : value < 100 ? 1 : 0);
+}
+
+class Report : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.error_occurred)
-                errors[run.run_name.function_name] = run.error_message;
-            else if (run.run_type == Run::RT_Iteration)
-                rounds[run.run_name.function_name].push_back(run.real_accumulated_time / run.iterations * 1000);
+            const std::string& name = run.run_name.function_name;
+            if (run.error_occurred) {
+                errors[name] = run.error_message;
+            } else if (run.run_type == Run::RT_Iteration) {
+                const bool isTime = run.counters.empty();
+                figures[name].unit = isTime ? "ms" : run.counters.begin()->first;
+                figures[name].rounds.push_back(isTime ? run.real_accumulated_time / run.iterations * 1000
+                                                      : run.counters.begin()->second.value);
+                std::ranges::sort(figures[name].rounds);
+            }
         }
     }
 
     /// Answers whether every figure that was measured keeps its limit.
-    bool Print() {
+    bool Print() const {
+        constexpr auto row = "{:<28}{:>8} {:<12}{:<16}{:>7}  {:<23}{}\n";
+        fmt::print(row, "figure", "median", "", "range", "floor", "limit", "");
         bool allKept = errors.empty();
-        fmt::print("{:<36}{:>11}{:>11}{:>11}{:>9}\n", "figure", "ms", "floor ms", "limit ms", "x floor");
-        for (const auto& [name, times] : rounds) {
-            fmt::print("{:<36}{:>11.3f}", name, Median(name));
-            const auto figure = std::ranges::find(Figures(), name, &Figure::name);
-            if (figure != Figures().end())
-                allKept &= PrintLimit(*figure);
-            fmt::print("\n");
+        for (const auto& [name, figure] : figures) {
+            const Verdict verdict = Judge(name, figure.Median());
+            const char* outcome = verdict.limit.empty() ? "" : verdict.isKept ? "ok" : "MISSED";
+            fmt::print(row, name, Rounded(figure.Median()), figure.unit,
+                       Rounded(figure.rounds.front()) + " - " + Rounded(figure.rounds.back()), verdict.floor,
+                       verdict.limit, outcome);
+            allKept &= verdict.isKept;
         }
         for (const auto& [name, message] : errors)
-            fmt::print("{:<36}FAILED: {}\n", name, message);
+            fmt::print("{:<28}FAILED: {}\n", name, message);
         return allKept;
     }
 
 private:
-    double Median(const std::string& name) {
-        auto& times = rounds.at(name);
-        std::ranges::sort(times);
-        return times[times.size() / 2];
+    struct Figure {
+        std::string unit;
+        /// Lowest first.
+        std::vector<double> rounds;
+
+        double Median() const { return rounds[rounds.size() / 2]; }
+    };
+
+    struct Verdict {
+        std::string floor;
+        std::string limit;
+        bool isKept = true;
+    };
+
+    Verdict Judge(const std::string& name, double measured) const {
+        if (!Bounds().contains(name))
+            return {};
+        const Limit::Bound& bound = Bounds().at(name);
+        if (const auto* most = std::get_if<AtMost>(&bound))
+            return {"", fmt::format("at most {}", most->value), measured <= most->value};
+        if (const auto* least = std::get_if<AtLeast>(&bound))
+            return {"", fmt::format("at least {}", least->value), measured >= least->value};
+
+        const auto& [times, floorName] = std::get<TimesFloor>(bound);
+        if (!figures.contains(floorName))
+            return {"not run"};
+        const double floor = figures.at(floorName).Median();
+        return {Rounded(floor), fmt::format("at most {}x, is {:.2f}x", times, measured / floor),
+                measured <= times * floor};
     }
 
-    bool PrintLimit(const Figure& figure) {
-        const double measured = Median(figure.name);
-        double limit = figure.limit;
-        if (figure.floor.empty()) {
-            fmt::print("{:>11}{:>11.3f}{:>9}", "", limit, "");
-        } else if (rounds.contains(figure.floor)) {
-            const double floor = Median(figure.floor);
-            limit *= floor;
-            fmt::print("{:>11.3f}{:>11.3f}{:>9.2f}", floor, limit, measured / floor);
-        } else {
-            fmt::print("  (its floor, {}, was not run)", figure.floor);
-            return true;
-        }
-        fmt::print("  {}", measured <= limit ? "ok" : "TOO SLOW");
-        return measured <= limit;
-    }
-
-    std::map<std::string, std::vector<double>> rounds;
+    std::map<std::string, Figure> figures;
     std::map<std::string, std::string> errors;
 };
 
-std::string MakeFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "quarn-benchmark-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
-
 }  // namespace
 
-Limit::Limit(std::string figure, double times, std::string floor) {
-    Figures().push_back({std::move(figure), times, std::move(floor)});
-}
-
-Limit::Limit(std::string figure, double milliseconds) : Limit(std::move(figure), milliseconds, "") {}
-
-ScratchFolder::ScratchFolder() : path(MakeFolder()) {}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
+Limit::Limit(std::string figure, Bound bound) {
+    Bounds().emplace(std::move(figure), std::move(bound));
 }
 
 }  // namespace quarn
@@ -116,9 +112,17 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 2;
 
+    // The limits are set for the software renderer. Sound is read and mixed, with or without a sound card, but unheard.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
     Log::SetPrintedLevel(LogLevel::Warning);
-    Timings timings;
-    benchmark::RunSpecifiedBenchmarks(&timings);
+    Report report;
+    try {
+        benchmark::RunSpecifiedBenchmarks(&report);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
     benchmark::Shutdown();
-    return timings.Print() ? 0 : 1;
+    return report.Print() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

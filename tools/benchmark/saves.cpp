@@ -1,11 +1,10 @@
 // What the two heaviest everyday operations cost on a save of 500 items, against a commit of a single row.
 #include <sqlite3.h>
 
-#include <chrono>
-
 #include "app/game.h"
 #include "core/definitions/game_database.h"
 #include "figures.h"
+#include "guest_game.h"
 #include "service/local/local_game_service.h"
 
 namespace quarn {
@@ -16,13 +15,14 @@ constexpr int commitsInARound = 100;
 
 template <class Work>
 void Measure(benchmark::State& state, Work work) {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     work();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(watch.Seconds());
 }
 
-void BareCommit(benchmark::State& state, const std::string& journalMode) {
-    const ScratchFolder folder;
+/// Kept and synced as the saves are.
+void BareCommit(benchmark::State& state) {
+    const TempFolder folder;
     sqlite3* opened = nullptr;
     sqlite3_open((folder.path + "/bare").c_str(), &opened);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
@@ -31,8 +31,7 @@ void BareCommit(benchmark::State& state, const std::string& journalMode) {
             state.SkipWithError(sqlite3_errmsg(opened));
     };
 
-    run("PRAGMA journal_mode=" + journalMode +
-        "; PRAGMA synchronous=FULL; CREATE TABLE t (n); INSERT INTO t VALUES (0)");
+    run("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE t (n); INSERT INTO t VALUES (0)");
     for (auto _ : state)
         Measure(state, [&] { run("UPDATE t SET n=n+1"); });
 }
@@ -49,11 +48,7 @@ public:
             "benchmark", [](const PlayerResult& login) { Player::SetCurrentPlayer(login.player); }, onError);
         service.OpenSoftCurrentRewerd(1'000'000'000);
         service.OpenHardCurrentRewerd(1'000'000'000);
-        const auto& kinds = Database().items;
-        std::vector<ItemAmount> goods;
-        for (int i = 0; i < itemsOwned; ++i)
-            goods.push_back({kinds[i % kinds.size()], 1});
-        service.OpenItemRewerd2(goods);
+        GrantItems(service, itemsOwned);
     }
 
     /// Keeps the number of items where it was.
@@ -64,13 +59,13 @@ public:
         service.SellItems(counts, {}, onError);
     }
 
-    const ScratchFolder folder;
+    const TempFolder folder;
     Game game;
     LocalGameService& service;
     const BaseGameService::OnError onError;
 
 private:
-    static Options OptionsFor(const ScratchFolder& folder) {
+    static Options OptionsFor(const TempFolder& folder) {
         Options options;
         options.values["dataDir"] = folder.path;
         return options;
@@ -120,19 +115,17 @@ void InRounds(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseManualTime()->Iterations(commitsInARound);
 }
 
-// The floor is SQLite as it comes. The saves keep a write-ahead log, whose bare commit is printed for comparison.
-BENCHMARK_CAPTURE(BareCommit, journal, "DELETE")->Apply(InRounds);
-BENCHMARK_CAPTURE(BareCommit, write_ahead_log, "WAL")->Apply(InRounds);
+BENCHMARK(BareCommit)->Apply(InRounds);
 BENCHMARK_CAPTURE(StageWin, sql, "sql")->Apply(InRounds);
 BENCHMARK_CAPTURE(StageWin, document, "document")->Apply(InRounds);
 BENCHMARK_CAPTURE(TenDrawBox, sql, "sql")->Apply(InRounds);
 BENCHMARK_CAPTURE(TenDrawBox, document, "document")->Apply(InRounds);
 
 const Limit limits[] = {
-    {"StageWin/sql", 2, "BareCommit/journal"},
-    {"StageWin/document", 2, "BareCommit/journal"},
-    {"TenDrawBox/sql", 2, "BareCommit/journal"},
-    {"TenDrawBox/document", 2, "BareCommit/journal"},
+    {"StageWin/sql", TimesFloor{2, "BareCommit"}},
+    {"StageWin/document", TimesFloor{2, "BareCommit"}},
+    {"TenDrawBox/sql", TimesFloor{2, "BareCommit"}},
+    {"TenDrawBox/document", TimesFloor{2, "BareCommit"}},
 };
 
 }  // namespace

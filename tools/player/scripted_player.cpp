@@ -102,6 +102,8 @@ void ScriptedPlayer::RunFrames(int count) {
         game.engine->Step(frameSeconds);
         if (Display::Current().HasCaptureRequests())
             OffscreenWindow().Present();
+        if (afterFrame)
+            afterFrame();
     }
 }
 

@@ -1,6 +1,7 @@
 // Plays the real game through real pointer and key events, at a fixed step and with no display.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,9 @@ public:
     static bool CanRead(std::string_view text);
     static void Expect(std::string_view text);
     void Shot(const std::string& path);
+
+    /// For whoever wants to draw or to time every frame.
+    std::function<void()> afterFrame;
 
 private:
     void Press(Vec2 point);
