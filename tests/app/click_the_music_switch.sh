@@ -13,22 +13,24 @@ place_of() {
 options=$(place_of OptionsButton '')
 switch=$(place_of MusicIsOn 'tap OptionsButton')
 
-"$programs/quarn" --data-dir "$work/data" &
-game=$!
-trap 'kill -KILL $game 2>/dev/null || true' EXIT
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quarn$')
-
-# Nothing outside tells when the title is ready, so a round that came too early is closed and tried again.
-for _ in $(seq 30); do
-    sleep 1
-    xdotool mousemove --window "$window" $options click 1 sleep 1 mousemove --window "$window" $switch click 1 sleep 1
+# Nothing outside tells when a page has come to rest. An attempt that was too quick for the machine may have opened
+# anything, so the next one starts afresh, and is slower.
+trap 'kill -KILL ${game:-} 2>/dev/null || true' EXIT
+for pause in 2 5 15 45; do
+    "$programs/quarn" --data-dir "$work/data" &
+    game=$!
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Quarn$')
+    for place in "$options" "$switch"; do
+        xdotool sleep $pause mousemove --window "$window" $place click 1
+    done
+    sleep $pause
+    # The same signal as closing the window: the game must end by itself, and well.
+    kill -TERM $game
+    wait $game
+    game=
     if grep -rqs MusicOnOff "$work/data"; then
-        # The same signal as closing the window: the game must end by itself, and well.
-        kill -TERM $game
-        wait $game
         exit
     fi
-    xdotool key Escape
 done
 echo "the click never reached the music switch" >&2
 exit 1

@@ -18,6 +18,19 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/text_input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded to the end. Once it is unloaded, what its globals held reads as leaks of no library, which
+// could only be suppressed together with our own.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+// SDL leaves the desktop's message bus open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace quarn {
 namespace {
 
