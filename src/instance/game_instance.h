@@ -102,6 +102,27 @@ public:
     void OnSetProfileNameSuccess(const PlayerResult& result);
     /// Asks for all lists at once, and loads the scene when the last has arrived.
     void GetAllPlayerData(LoadAllPlayerDataState state);
+    // Each asks for one list, and again when the player confirms its error.
+    void GetAuthList();
+    void GetCurrencyList();
+    void GetFormationList();
+    void GetItemList();
+    void GetStaminaList();
+    void GetUnlockItemList();
+    void GetClearStageList();
+    void GetAvailableLootBoxList();
+    void GetAvailableIAPPackageList();
+    void OnGetAuthListSuccess(const AuthListResult& result);
+    void OnGetCurrencyListSuccess(const CurrencyListResult& result);
+    void OnGetFormationListSuccess(const FormationListResult& result);
+    void OnGetItemListSuccess(const ItemListResult& result);
+    void OnGetStaminaListSuccess(const StaminaListResult& result);
+    void OnGetUnlockItemListSuccess(const UnlockItemListResult& result);
+    void OnGetClearStageListSuccess(const ClearStageListResult& result);
+    void OnGetAvailableLootBoxListSuccess(const AvailableLootBoxListResult& result);
+    void OnGetAvailableIAPPackageListSuccess(const AvailableIapPackageListResult& result);
+    /// Does nothing while a list is missing.
+    void ValidatePlayerData();
 
     // Selling the packages of the database (catalog_purchasing.cpp).
     using OnPurchase = std::function<void(bool success, const std::string& errorMessage)>;
@@ -145,14 +166,25 @@ public:
     static void OnGameServiceAvailableIapPackageListResult(const AvailableIapPackageListResult& result);
 
 private:
-    static constexpr std::size_t playerListCount = 9;
+    enum PlayerList {
+        isPlayerAuthListLoaded,
+        isPlayerCurrencyListLoaded,
+        isPlayerFormationListLoaded,
+        isPlayerItemListLoaded,
+        isPlayerStaminaListLoaded,
+        isPlayerUnlockItemListLoaded,
+        isPlayerClearStageListLoaded,
+        isAvailableLootBoxListLoaded,
+        isAvailableIapPackageListLoaded,
+        playerListCount,
+    };
 
     template <class Result>
     using ListCall = void (BaseGameService::*)(BaseGameService::OnSuccess<Result>, BaseGameService::OnError);
 
     template <class Result>
-    void RequestList(std::size_t index, ListCall<Result> call, void (*apply)(const Result&));
-    void ValidatePlayerData();
+    void RequestList(PlayerList flag, ListCall<Result> call, void (GameInstance::*onSuccess)(const Result&));
+    void MarkLoaded(PlayerList flag);
     /// Asks the service for the grant. False when the receipt is not in the platform's form.
     bool SendReceipt(const Product& product);
 

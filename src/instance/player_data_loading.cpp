@@ -66,30 +66,115 @@ void GameInstance::GetAllPlayerData(LoadAllPlayerDataState state) {
     loadAllPlayerDataState = state;
     loadedLists.reset();
 
-    RequestList(0, &BaseGameService::GetAuthList, &OnGameServiceAuthListResult);
-    RequestList(1, &BaseGameService::GetCurrencyList, &OnGameServiceCurrencyListResult);
-    RequestList(2, &BaseGameService::GetFormationList, &OnGameServiceFormationListResult);
-    RequestList(3, &BaseGameService::GetItemList, &OnGameServiceItemListResult);
-    RequestList(4, &BaseGameService::GetStaminaList, &OnGameServiceStaminaListResult);
-    RequestList(5, &BaseGameService::GetUnlockItemList, &OnGameServiceUnlockItemListResult);
-    RequestList(6, &BaseGameService::GetClearStageList, &OnGameServiceClearStageListResult);
-    RequestList(7, &BaseGameService::GetAvailableLootBoxList, &OnGameServiceAvailableLootBoxListResult);
-    RequestList(8, &BaseGameService::GetAvailableIapPackageList, &OnGameServiceAvailableIapPackageListResult);
+    GetAuthList();
+    GetCurrencyList();
+    GetFormationList();
+    GetItemList();
+    GetStaminaList();
+    GetUnlockItemList();
+    GetClearStageList();
+    GetAvailableLootBoxList();
+    GetAvailableIAPPackageList();
 }
 
 template <class Result>
-void GameInstance::RequestList(std::size_t index, ListCall<Result> call, void (*apply)(const Result&)) {
-    const auto onSuccess = [=, this](const Result& result) {
-        apply(result);
-        loadedLists.set(index);
-        ValidatePlayerData();
-    };
+void GameInstance::RequestList(PlayerList flag, ListCall<Result> call, void (GameInstance::*onSuccess)(const Result&)) {
     const auto onError = [=, this](const std::string& error) {
-        OnGameServiceError(error, TiedTo(this, [=, this] { RequestList(index, call, apply); }));
+        OnGameServiceError(error, TiedTo(this, [=, this] { RequestList(flag, call, onSuccess); }));
     };
-
-    loadedLists.reset(index);
+    loadedLists.reset(flag);
     (*gameService.*call)(TiedTo(this, onSuccess), TiedTo(this, onError));
+}
+
+void GameInstance::GetAuthList() {
+    RequestList(isPlayerAuthListLoaded, &BaseGameService::GetAuthList, &GameInstance::OnGetAuthListSuccess);
+}
+
+void GameInstance::OnGetAuthListSuccess(const AuthListResult& result) {
+    OnGameServiceAuthListResult(result);
+    MarkLoaded(isPlayerAuthListLoaded);
+}
+
+void GameInstance::GetCurrencyList() {
+    RequestList(isPlayerCurrencyListLoaded, &BaseGameService::GetCurrencyList, &GameInstance::OnGetCurrencyListSuccess);
+}
+
+void GameInstance::OnGetCurrencyListSuccess(const CurrencyListResult& result) {
+    OnGameServiceCurrencyListResult(result);
+    MarkLoaded(isPlayerCurrencyListLoaded);
+}
+
+void GameInstance::GetFormationList() {
+    RequestList(isPlayerFormationListLoaded, &BaseGameService::GetFormationList,
+                &GameInstance::OnGetFormationListSuccess);
+}
+
+void GameInstance::OnGetFormationListSuccess(const FormationListResult& result) {
+    OnGameServiceFormationListResult(result);
+    MarkLoaded(isPlayerFormationListLoaded);
+}
+
+void GameInstance::GetItemList() {
+    RequestList(isPlayerItemListLoaded, &BaseGameService::GetItemList, &GameInstance::OnGetItemListSuccess);
+}
+
+void GameInstance::OnGetItemListSuccess(const ItemListResult& result) {
+    OnGameServiceItemListResult(result);
+    MarkLoaded(isPlayerItemListLoaded);
+}
+
+void GameInstance::GetStaminaList() {
+    RequestList(isPlayerStaminaListLoaded, &BaseGameService::GetStaminaList, &GameInstance::OnGetStaminaListSuccess);
+}
+
+void GameInstance::OnGetStaminaListSuccess(const StaminaListResult& result) {
+    OnGameServiceStaminaListResult(result);
+    MarkLoaded(isPlayerStaminaListLoaded);
+}
+
+void GameInstance::GetUnlockItemList() {
+    RequestList(isPlayerUnlockItemListLoaded, &BaseGameService::GetUnlockItemList,
+                &GameInstance::OnGetUnlockItemListSuccess);
+}
+
+void GameInstance::OnGetUnlockItemListSuccess(const UnlockItemListResult& result) {
+    OnGameServiceUnlockItemListResult(result);
+    MarkLoaded(isPlayerUnlockItemListLoaded);
+}
+
+void GameInstance::GetClearStageList() {
+    RequestList(isPlayerClearStageListLoaded, &BaseGameService::GetClearStageList,
+                &GameInstance::OnGetClearStageListSuccess);
+}
+
+void GameInstance::OnGetClearStageListSuccess(const ClearStageListResult& result) {
+    OnGameServiceClearStageListResult(result);
+    MarkLoaded(isPlayerClearStageListLoaded);
+}
+
+void GameInstance::GetAvailableLootBoxList() {
+    RequestList(isAvailableLootBoxListLoaded, &BaseGameService::GetAvailableLootBoxList,
+                &GameInstance::OnGetAvailableLootBoxListSuccess);
+}
+
+void GameInstance::OnGetAvailableLootBoxListSuccess(const AvailableLootBoxListResult& result) {
+    OnGameServiceAvailableLootBoxListResult(result);
+    MarkLoaded(isAvailableLootBoxListLoaded);
+}
+
+void GameInstance::GetAvailableIAPPackageList() {
+    RequestList(isAvailableIapPackageListLoaded, &BaseGameService::GetAvailableIapPackageList,
+                &GameInstance::OnGetAvailableIAPPackageListSuccess);
+}
+
+void GameInstance::OnGetAvailableIAPPackageListSuccess(const AvailableIapPackageListResult& result) {
+    OnGameServiceAvailableIapPackageListResult(result);
+    MarkLoaded(isAvailableIapPackageListLoaded);
+}
+
+void GameInstance::MarkLoaded(PlayerList flag) {
+    loadedLists.set(flag);
+    ValidatePlayerData();
 }
 
 void GameInstance::ValidatePlayerData() {

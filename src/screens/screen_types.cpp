@@ -28,6 +28,7 @@
 #include "screens/cards/ui_attributes.h"
 #include "screens/cards/ui_currency.h"
 #include "screens/cards/ui_item_list.h"
+#include "screens/cards/ui_item_skill_list.h"
 #include "screens/cards/ui_level.h"
 #include "screens/cards/ui_skill.h"
 #include "screens/cards/ui_stamina.h"

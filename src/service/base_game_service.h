@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/definitions/formation.h"
+#include "core/definitions/item_amount.h"
 #include "core/records/player_battle.h"
 #include "engine/scene/component.h"
 #include "service/results.h"
 
 namespace quarn {
 
-struct ItemAmount;
 struct LootBoxReward;
 
 /// Item ids with a count each, in the order in which they are to be used.

@@ -132,11 +132,11 @@ void CharacterEntity::RandomAction() {
     if (isDoingAction)
         return;
 
-    std::vector<int> actions{ACTION_ATTACK};
+    WeightedRandomizer<int>::Weights actions{{ACTION_ATTACK, actionWeight}};
     for (int index = 0; index < std::ssize(Skills()); ++index)
         if (SkillAt(index).IsReady())
-            actions.push_back(index);
-    action = actions[WeightedRandomizer::TakeOne(std::vector<int>(actions.size(), actionWeight))];
+            actions.emplace_back(index, actionWeight);
+    action = WeightedRandomizer<int>::From(std::move(actions)).TakeOne();
 
     const auto scope = SelectedSkill() ? SelectedSkill()->CastedSkill().usageScope : SkillUsageScope::Enemy;
     actionTarget = scope == SkillUsageScope::Self ? this : nullptr;

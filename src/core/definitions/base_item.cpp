@@ -1,7 +1,5 @@
 #include "core/definitions/base_item.h"
 
-#include "core/definitions/character_item.h"
-#include "core/definitions/equipment_item.h"
 #include "core/stats/json_object.h"
 #include "core/stats/level.h"
 #include "engine/content/schema.h"
@@ -28,24 +26,8 @@ void BaseItem::Describe(Schema<BaseItem>& schema) {
     schema.Field("category", &BaseItem::category);
     schema.Field("itemTier", &BaseItem::itemTier);
     schema.Field("maxStack", &BaseItem::maxStack).AtLeast(1);
+    schema.Field("type", &BaseItem::type);
 }
-
-std::string SpecificItemEvolveBase::ToJson() const {
-    const BaseItem* target = GetEvolveItem();
-    return JsonObject()
-        .Add("requiredMaterials", requiredMaterials)
-        .Add("evolveItem", target ? target->Id() : std::string())
-        .Text();
-}
-
-template <class T>
-void SpecificItemEvolve<T>::Describe(Schema<SpecificItemEvolve>& schema) {
-    schema.Field("requiredMaterials", &SpecificItemEvolve::requiredMaterials);
-    schema.Field("evolveItem", &SpecificItemEvolve::evolveItem);
-}
-
-template struct SpecificItemEvolve<CharacterItem>;
-template struct SpecificItemEvolve<EquipmentItem>;
 
 int BaseActorItem::ExpForLevel(int level) const {
     return itemTier ? quarn::ExpForLevel(itemTier->expTable, level, itemTier->maxLevel) : 0;

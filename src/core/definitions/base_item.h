@@ -1,9 +1,7 @@
-// What characters and equipment have in common, and the recipe by which one becomes another.
+// What characters and equipment have in common.
 #pragma once
 
-#include <vector>
-
-#include "core/definitions/item_amount.h"
+#include "core/definitions/item_evolve.h"
 #include "core/definitions/item_tier.h"
 #include "core/stats/attributes.h"
 
@@ -23,34 +21,17 @@ public:
     std::string category;
     const ItemTier* itemTier = nullptr;
     int maxStack = 1;
+    /// Exported in place of the name of the class, when it is set.
+    std::string type;
 
-    /// The name of the class.
-    virtual const char* Type() const = 0;
+    std::string Type() const { return type.empty() ? ClassName() : type; }
     virtual int MaxStack() const { return maxStack; }
     virtual std::string ToJson() const;
 
     static void Describe(Schema<BaseItem>& schema);
-};
 
-struct SpecificItemEvolveBase {
-    /// Several entries of one item add up.
-    std::vector<ItemAmount> requiredMaterials;
-
-    virtual ~SpecificItemEvolveBase() = default;
-
-    /// Null when the item cannot evolve.
-    virtual const BaseItem* GetEvolveItem() const = 0;
-    std::string ToJson() const;
-};
-
-/// A character evolves into a character, and equipment into equipment.
-template <class T>
-struct SpecificItemEvolve : SpecificItemEvolveBase {
-    const T* evolveItem = nullptr;
-
-    const BaseItem* GetEvolveItem() const override { return evolveItem; }
-
-    static void Describe(Schema<SpecificItemEvolve>& schema);
+private:
+    virtual const char* ClassName() const = 0;
 };
 
 class BaseActorItem : public BaseItem {

@@ -44,6 +44,13 @@ StaminaCost BaseStage::Cost() const {
     return {StaminaKind::Stage, requireStamina};
 }
 
+int BaseStage::RequiredStamina(StaminaKind kind) const {
+    for (const SideDungeon& dungeon : sideDungeons)
+        if (dungeon.kind == kind)
+            return this->*dungeon.cost;
+    return kind == StaminaKind::Stage ? requireStamina : 0;
+}
+
 PlayerItems BaseStage::GetRewardItems() const {
     PlayerItems items;
     std::set<std::string> listed;

@@ -36,6 +36,8 @@ public:
 
     /// Of several flags the first counts, in the order of `StaminaKind`.
     StaminaCost Cost() const;
+    /// What is authored for that kind, whether or not it is the one that the stage charges.
+    int RequiredStamina(StaminaKind kind) const;
     /// One unowned item for each pair of foe and level.
     virtual std::vector<std::shared_ptr<PlayerItem>> GetCharacters() const { return {}; }
     /// One unowned item for each thing that may drop.

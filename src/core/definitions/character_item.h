@@ -24,10 +24,12 @@ public:
     /// Never joins a formation, and shows no skills, stats or equipment.
     bool isMaterial = false;
 
-    const char* Type() const override { return "CharacterItem"; }
     const SpecificItemEvolveBase& GetSpecificItemEvolve() const override { return evolveInfo; }
 
     static void Describe(Schema<CharacterItem>& schema);
+
+private:
+    const char* ClassName() const override { return "CharacterItem"; }
 };
 
 }  // namespace quarn

@@ -20,11 +20,13 @@ public:
     /// Never offered as level-up material.
     bool isNotLavelUo = false;
 
-    const char* Type() const override { return "EquipmentItem"; }
     const SpecificItemEvolveBase& GetSpecificItemEvolve() const override { return evolveInfo; }
     std::string ToJson() const override;
 
     static void Describe(Schema<EquipmentItem>& schema);
+
+private:
+    const char* ClassName() const override { return "EquipmentItem"; }
 };
 
 }  // namespace quarn

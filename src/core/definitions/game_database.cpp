@@ -28,16 +28,6 @@ struct RunDatabase {
     const GameDatabase* database = nullptr;
 };
 
-template <class T, class Entry>
-void AddAll(IdMap<T>& map, const std::vector<Entry>& entries) {
-    for (const Entry& entry : entries) {
-        if constexpr (std::is_pointer_v<Entry>)
-            map.Add(entry);
-        else
-            map.Add(&entry);
-    }
-}
-
 std::string CheckRules(const GameDatabase& database) {
     if (database.minAtkVaryRate > database.maxAtkVaryRate)
         return "minAtkVaryRate is above maxAtkVaryRate";
@@ -63,21 +53,21 @@ GameDatabase::GameDatabase() {
 
 void GameDatabase::Setup() {
     maps = {};
-    AddAll(maps.items, items);
+    AddItemsToDatabase(items);
     for (const ItemAmount& start : startItems)
-        maps.items.Add(start.item);
-    AddAll(maps.items, startCharacters);
+        AddItemsToDatabase({start.item});
+    AddItemsToDatabase({startCharacters.begin(), startCharacters.end()});
     maps.currencies.Put(softCurrency);
     maps.currencies.Put(hardCurrency);
     for (StaminaKind kind : allStaminaKinds)
         maps.staminas.Put(StaminaOf(kind));
-    AddAll(maps.formations, formations);
-    AddAll(maps.stages, stages);
-    AddAll(maps.stages, unlockStages);
-    AddAll(maps.achievements, achievements);
-    AddAll(maps.lootBoxes, lootBoxes);
-    AddAll(maps.iapPackages, iapPackages);
-    AddAll(maps.fakePlayers, fakePlayers);
+    AddFormationsToDatabase(formations);
+    AddStagesToDatabase(stages);
+    AddStagesToDatabase(unlockStages);
+    AddAchievementsToDatabase(achievements);
+    AddLootBoxesToDatabase(lootBoxes);
+    AddIapPackagesToDatabase(iapPackages);
+    AddFakePlayersToDatabase(fakePlayers);
 }
 
 const Stamina& GameDatabase::StaminaOf(StaminaKind kind) const {

@@ -76,6 +76,15 @@ public:
     static void Describe(Schema<GameDatabase>& schema);
 
 private:
+    // The maps point at the records in the lists that they are given.
+    void AddItemsToDatabase(const std::vector<const BaseItem*>& list) { maps.items.AddAll(list); }
+    void AddFormationsToDatabase(const std::vector<Formation>& list) { maps.formations.AddAll(list); }
+    void AddStagesToDatabase(const std::vector<const BaseStage*>& list) { maps.stages.AddAll(list); }
+    void AddAchievementsToDatabase(const std::vector<const Achievement*>& list) { maps.achievements.AddAll(list); }
+    void AddLootBoxesToDatabase(const std::vector<const LootBox*>& list) { maps.lootBoxes.AddAll(list); }
+    void AddIapPackagesToDatabase(const std::vector<const IapPackage*>& list) { maps.iapPackages.AddAll(list); }
+    void AddFakePlayersToDatabase(const std::vector<FakePlayer>& list) { maps.fakePlayers.AddAll(list); }
+
     struct Maps {
         IdMap<BaseItem> items;
         IdMap<Currency> currencies;

@@ -34,6 +34,14 @@ public:
             Put(*entry);
     }
 
+    void AddAll(const std::vector<const T*>& definitions) {
+        for (const T* definition : definitions)
+            Add(definition);
+    }
+    void AddAll(const std::vector<T>& records) {
+        for (const T& record : records)
+            Add(&record);
+    }
     /// The last entry of an id wins.
     void Put(const T& entry) {
         auto [place, isNew] = places.try_emplace(entry.Id(), entries.size());

@@ -9,9 +9,12 @@
 namespace quarn {
 
 class BaseItem;
+class CharacterItem;
+class EquipmentItem;
 
-struct ItemAmount {
-    const BaseItem* item = nullptr;
+template <class T>
+struct BaseItemAmount {
+    const T* item = nullptr;
     int amount = 0;
 
     /// Empty without an item.
@@ -19,16 +22,26 @@ struct ItemAmount {
     /// Empty when it amounts to nothing.
     std::string ToJson() const;
 
-    static void Describe(Schema<ItemAmount>& schema);
+    static void Describe(Schema<BaseItemAmount>& schema);
 };
 
-struct ItemDrop : ItemAmount {
+template <class T>
+struct BaseItemDrop : BaseItemAmount<T> {
     /// From 0 to 1.
     float randomRate = 0;
 
     std::string ToJson() const;
 
-    static void Describe(Schema<ItemDrop>& schema);
+    static void Describe(Schema<BaseItemDrop>& schema);
 };
+
+using ItemAmount = BaseItemAmount<BaseItem>;
+using ItemDrop = BaseItemDrop<BaseItem>;
+
+// For a field that takes only one kind of item.
+using CharacterItemAmount = BaseItemAmount<CharacterItem>;
+using CharacterItemDrop = BaseItemDrop<CharacterItem>;
+using EquipmentItemAmount = BaseItemAmount<EquipmentItem>;
+using EquipmentItemDrop = BaseItemDrop<EquipmentItem>;
 
 }  // namespace quarn

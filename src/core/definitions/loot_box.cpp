@@ -33,7 +33,7 @@ void LootBoxReward::Describe(Schema<LootBoxReward>& schema) {
 }
 
 const LootBoxReward* LootBox::RandomReward() const {
-    return WeightedRandomizer::TakeOneOf(lootboxRewards);
+    return PickByWeight(lootboxRewards);
 }
 
 std::string LootBox::ToJson() const {

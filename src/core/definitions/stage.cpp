@@ -26,7 +26,7 @@ void StageRandomFoe::Describe(Schema<StageRandomFoe>& schema) {
 }
 
 const StageRandomFoe* Stage::RandomFoes() const {
-    return WeightedRandomizer::TakeOneOf(randomFoes);
+    return PickByWeight(randomFoes);
 }
 
 PlayerItems Stage::GetCharacters() const {

@@ -31,14 +31,15 @@ void Player::SetCurrentPlayer(std::shared_ptr<Player> player) {
     SetCurrentPlayerId(player ? player->id : std::string());
 }
 
-std::shared_ptr<Player> Player::Clone() const {
-    auto copy = Cached::Clone();
-    copy->isFriend = false;
-    return copy;
+Player& Player::CloneTo(const Player& from, Player& to) {
+    const bool wasFriend = to.isFriend;
+    to = from;
+    to.isFriend = wasFriend;
+    return to;
 }
 
 LevelCache::Progress Player::Progress() const {
-    const GameDatabase* database = FindDatabase();
+    const auto* database = GameDatabase();
     return database ? levelCache.Get(database->playerExpTable, database->playerMaxLevel, exp) : LevelCache::Progress{};
 }
 
@@ -47,7 +48,7 @@ int Player::Level() const {
 }
 
 int Player::MaxLevel() const {
-    return FindDatabase() ? Database().playerMaxLevel : 1;
+    return GameDatabase() ? GameDatabase()->playerMaxLevel : 1;
 }
 
 int Player::CollectExp() const {
@@ -55,21 +56,21 @@ int Player::CollectExp() const {
 }
 
 int Player::NextExp() const {
-    return FindDatabase() ? Database().playerExpTable.Calculate(Level(), MaxLevel()) : 0;
+    return GameDatabase() ? GameDatabase()->playerExpTable.Calculate(Level(), MaxLevel()) : 0;
 }
 
 int Player::ArenaLevel() const {
-    if (!FindDatabase())
+    if (!GameDatabase())
         return 0;
-    const auto& ranks = Database().arenaRanks;
+    const auto& ranks = GameDatabase()->arenaRanks;
     const auto ahead = std::ranges::find_if(ranks, [&](const auto* rank) { return arenaScore < rank->scoreToRankUp; });
     return static_cast<int>(ahead - ranks.begin());
 }
 
 const ArenaRank* Player::ArenaRank() const {
-    if (!FindDatabase() || Database().arenaRanks.empty())
+    if (!GameDatabase() || GameDatabase()->arenaRanks.empty())
         return nullptr;
-    const auto& ranks = Database().arenaRanks;
+    const auto& ranks = GameDatabase()->arenaRanks;
     return ranks[std::min<std::size_t>(ArenaLevel(), ranks.size() - 1)];
 }
 

@@ -37,7 +37,7 @@ struct Player : Cached<Player>, ILevel {
         return type == EFormationType::Arena ? selectedArenaFormation : selectedFormation;
     }
     /// Leaves out `isFriend`.
-    std::shared_ptr<Player> Clone() const;
+    static Player& CloneTo(const Player& from, Player& to);
 
     int Level() const override;
     int MaxLevel() const override;

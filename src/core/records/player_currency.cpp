@@ -5,7 +5,7 @@
 namespace quarn {
 
 const Currency* PlayerCurrency::CurrencyData() const {
-    return FindDatabase() && !dataId.empty() ? Database().Currencies().Find(dataId) : nullptr;
+    return GameDatabase() && !dataId.empty() ? GameDatabase()->Currencies().Find(dataId) : nullptr;
 }
 
 PlayerCurrency& PlayerCurrency::SetAmount(int newAmount, int newPurchasedAmount) {
@@ -15,11 +15,11 @@ PlayerCurrency& PlayerCurrency::SetAmount(int newAmount, int newPurchasedAmount)
 }
 
 PlayerCurrency::Pointer PlayerCurrency::SoftCurrency() {
-    return FindDatabase() ? TryGetData(Database().softCurrency.id) : nullptr;
+    return GameDatabase() ? TryGetData(GameDatabase()->softCurrency.id) : nullptr;
 }
 
 PlayerCurrency::Pointer PlayerCurrency::HardCurrency() {
-    return FindDatabase() ? TryGetData(Database().hardCurrency.id) : nullptr;
+    return GameDatabase() ? TryGetData(GameDatabase()->hardCurrency.id) : nullptr;
 }
 
 bool PlayerCurrency::HaveEnoughSoftCurrency(int amount) {

@@ -11,7 +11,7 @@ std::string PlayerFormation::GetId(const std::string& playerId, const std::strin
 }
 
 const Formation* PlayerFormation::FormationData() const {
-    return FindDatabase() ? Database().Formations().Find(dataId) : nullptr;
+    return GameDatabase() ? GameDatabase()->Formations().Find(dataId) : nullptr;
 }
 
 PlayerFormation::Pointer PlayerFormation::TryGetData(const std::string& playerId, const std::string& dataId,

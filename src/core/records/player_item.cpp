@@ -46,7 +46,7 @@ int FixedOrByLevel(const PlayerItem& item, bool BaseActorItem::*isFixed, int Bas
 }  // namespace
 
 const BaseItem* PlayerItem::ItemData() const {
-    const GameDatabase* database = FindDatabase();
+    const auto* database = GameDatabase();
     return database ? database->Items().Find(dataId) : nullptr;
 }
 
@@ -148,7 +148,7 @@ CalculationAttributes PlayerItem::Attributes() const {
         return {};
     const auto* equipment = dynamic_cast<const EquipmentItem*>(data);
     return data->attributes.CreateCalculationAttributes(Level(), MaxLevel()) +
-           (equipment ? equipment->extraAttributes : Database().characterBaseAttributes);
+           (equipment ? equipment->extraAttributes : GameDatabase()->characterBaseAttributes);
 }
 
 CalculationAttributes PlayerItem::EquipmentBonus() const {
@@ -205,7 +205,7 @@ std::shared_ptr<PlayerItem> PlayerItem::CreateEvolveItem() const {
     auto copy = Clone();
     if (const BaseItem* target = EvolveItem())
         copy->dataId = target->Id();
-    if (FindDatabase() && Database().resetItemLevelAfterEvolve)
+    if (GameDatabase() && GameDatabase()->resetItemLevelAfterEvolve)
         copy->exp = 0;
     return copy;
 }

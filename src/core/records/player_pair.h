@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "core/records/base_player_data.h"
+
 namespace quarn {
 
-struct PlayerPair {
+struct PlayerPair : BasePlayerData<PlayerPair> {
     std::string playerId;
     std::string pairPlayerId;
 

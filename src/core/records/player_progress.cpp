@@ -23,13 +23,14 @@ bool PlayerUnlockItem::IsUnlock(const BaseItem& itemData) {
 }
 
 bool PlayerClearStage::IsUnlock(const std::string& playerId, const BaseStage& checkStage) {
-    if (!FindDatabase())
+    if (!GameDatabase())
         return false;
     auto isListedIn = [&](const std::vector<const BaseStage*>& stages) {
         return std::ranges::any_of(stages,
                                    [&](const BaseStage* stage) { return stage && stage->Id() == checkStage.Id(); });
     };
-    return isListedIn(Database().unlockStages) || std::ranges::any_of(Database().Stages(), [&](const BaseStage* stage) {
+    return isListedIn(GameDatabase()->unlockStages) ||
+           std::ranges::any_of(GameDatabase()->Stages(), [&](const BaseStage* stage) {
                return isListedIn(stage->unlockStages) && TryGetData(playerId, stage->Id());
            });
 }
@@ -39,7 +40,7 @@ bool PlayerClearStage::IsUnlock(const BaseStage& checkStage) {
 }
 
 const Achievement* PlayerAchievement::Achievement() const {
-    return FindDatabase() ? Database().Achievements().Find(dataId) : nullptr;
+    return GameDatabase() ? GameDatabase()->Achievements().Find(dataId) : nullptr;
 }
 
 }  // namespace quarn

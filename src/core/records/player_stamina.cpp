@@ -5,7 +5,7 @@
 namespace quarn {
 
 const Stamina* PlayerStamina::StaminaData() const {
-    return FindDatabase() && !dataId.empty() ? Database().Staminas().Find(dataId) : nullptr;
+    return GameDatabase() && !dataId.empty() ? GameDatabase()->Staminas().Find(dataId) : nullptr;
 }
 
 PlayerStamina& PlayerStamina::SetAmount(int newAmount, std::int64_t newRecoveredTime) {
@@ -15,7 +15,7 @@ PlayerStamina& PlayerStamina::SetAmount(int newAmount, std::int64_t newRecovered
 }
 
 PlayerStamina::Pointer PlayerStamina::Of(StaminaKind kind) {
-    return FindDatabase() ? TryGetData(Database().StaminaOf(kind).id) : nullptr;
+    return GameDatabase() ? TryGetData(GameDatabase()->StaminaOf(kind).id) : nullptr;
 }
 
 bool PlayerStamina::HaveEnough(StaminaKind kind, int amount) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/records/base_player_data.h"
 #include "engine/run_wide.h"
 
 namespace quarn {
@@ -16,7 +17,7 @@ const std::string& CurrentPlayerId();
 
 /// A record kind derives from this to get its cache. The cache holds the very record that it is given.
 template <class Record>
-class Cached {
+class Cached : public BasePlayerData<Record> {
 public:
     using Pointer = std::shared_ptr<Record>;
     using Map = std::unordered_map<std::string, Pointer>;
@@ -52,8 +53,6 @@ public:
 
     /// Moves on with each of the calls above, so that what is derived from the cache knows when it is out of date.
     static std::uint64_t Revision() { return RunWide<Cache>().revision; }
-
-    Pointer Clone() const { return std::make_shared<Record>(static_cast<const Record&>(*this)); }
 
 private:
     struct Cache {

@@ -18,6 +18,7 @@ struct Attribute {
 
     /// Not clamped: a level above `maxLevel` carries the curve on.
     T Calculate(int currentLevel, int maxLevel) const;
+    Attribute Clone() const { return *this; }
     Attribute operator*(float multiplier) const;
     std::string ToJson() const;
 

@@ -38,7 +38,7 @@ CalculationAttributes Attributes::CreateCalculationAttributes(int currentLevel, 
 }
 
 Attributes Attributes::CreateOverrideMaxLevelAttributes(int defaultMaxLevel, int newMaxLevel) const {
-    Attributes copy = *this;
+    Attributes copy = Clone();
     ForEachCurve([&](const char*, auto curve, auto) {
         (copy.*curve).maxValue = (this->*curve).Calculate(newMaxLevel, defaultMaxLevel);
     });

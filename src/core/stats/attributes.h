@@ -14,6 +14,7 @@ struct Attributes {
     CalculationAttributes CreateCalculationAttributes(int currentLevel, int maxLevel) const;
     /// Each maximum becomes the value that its curve has at `newMaxLevel`.
     Attributes CreateOverrideMaxLevelAttributes(int defaultMaxLevel, int newMaxLevel) const;
+    Attributes Clone() const { return *this; }
     Attributes operator*(float multiplier) const;
 
     static void Describe(Schema<Attributes>& schema);

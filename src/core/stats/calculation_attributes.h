@@ -16,6 +16,7 @@ struct CalculationAttributes {
     float critChance = 0, critDamageRate = 0, blockChance = 0, blockDamageRate = 0, resistanceChance = 0;
     float pDefRemovePerRate = 0, mDefRemovePerRate = 0;
 
+    CalculationAttributes Clone() const { return *this; }
     CalculationAttributes& operator+=(const CalculationAttributes& other);
     CalculationAttributes operator+(const CalculationAttributes& other) const;
     CalculationAttributes operator-(const CalculationAttributes& other) const;

@@ -6,13 +6,13 @@
 
 namespace quarn {
 
-float ILevel::ExpRate() const {
-    const int next = NextExp();
-    return next == 0 ? 1 : static_cast<float>(CollectExp()) / static_cast<float>(next);
+float LevelExpExtention::ExpRate(const ILevel& level) {
+    const int next = level.NextExp();
+    return next == 0 ? 1 : static_cast<float>(level.CollectExp()) / static_cast<float>(next);
 }
 
-int ILevel::RequireExp() const {
-    return std::max(SaturatingSubtract(NextExp(), CollectExp()), 0);
+int LevelExpExtention::RequireExp(const ILevel& level) {
+    return std::max(SaturatingSubtract(level.NextExp(), level.CollectExp()), 0);
 }
 
 int ExpForLevel(const Int32Attribute& expTable, int level, int maxLevel) {

@@ -18,12 +18,16 @@ public:
     virtual int CollectExp() const = 0;
     /// What it takes to pass the present level.
     virtual int NextExp() const = 0;
-
-    /// The fill of an experience bar.
-    float ExpRate() const;
-    /// What is still missing to the next level.
-    int RequireExp() const;
 };
+
+namespace LevelExpExtention {
+
+/// The fill of an experience bar.
+float ExpRate(const ILevel& level);
+/// What is still missing to the next level.
+int RequireExp(const ILevel& level);
+
+}  // namespace LevelExpExtention
 
 /// The total experience that gives exactly this level.
 int ExpForLevel(const Int32Attribute& expTable, int level, int maxLevel);

@@ -1,8 +1,5 @@
 #include "core/stats/weighted_randomizer.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "engine/platform/platform.h"
 #include "engine/run_wide.h"
 
@@ -16,21 +13,8 @@ struct PickSource {
 
 }  // namespace
 
-std::size_t WeightedRandomizer::TakeOne(const std::vector<int>& weights) {
-    if (weights.empty())
-        throw std::invalid_argument("there is nothing to pick from");
-
-    std::uint64_t sum = 0;
-    for (int weight : weights)
-        sum += std::max(weight, 0);
-    if (sum == 0)
-        return weights.size() - 1;
-
-    auto roll = static_cast<std::int64_t>(RunWide<PickSource>().random.Next() % sum);
-    std::size_t index = 0;
-    while (roll >= weights[index])
-        roll -= std::max(weights[index++], 0);
-    return index;
+std::int64_t RollForPick(std::int64_t sum) {
+    return static_cast<std::int64_t>(RunWide<PickSource>().random.Next() % static_cast<std::uint64_t>(sum));
 }
 
 }  // namespace quarn

@@ -1,26 +1,65 @@
-// Picks an entry with a chance in proportion to its weight.
+// Picks an entry with a chance in proportion to its weight: `WeightedRandomizer<T>::From(weights).TakeOne()`.
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace quarn {
 
-/// It has a random source of its own, which nobody seeds again during a run.
+/// From 0 up to, but not including, `sum`. The picks have a random source of their own, which automatic play does not
+/// seed again.
+std::int64_t RollForPick(std::int64_t sum);
+
+template <class T>
 class WeightedRandomizer {
 public:
-    /// The picked index; the last one when every weight is 0. A negative weight counts as 0.
-    /// Throws `std::invalid_argument` for an empty list.
-    static std::size_t TakeOne(const std::vector<int>& weights);
+    /// A negative weight counts as 0.
+    using Weights = std::vector<std::pair<T, int>>;
 
-    /// Among records that have a `randomWeight`; null for an empty list.
-    template <class Entry>
-    static const Entry* TakeOneOf(const std::vector<Entry>& entries) {
-        std::vector<int> weights;
-        for (const Entry& entry : entries)
-            weights.push_back(entry.randomWeight);
-        return entries.empty() ? nullptr : &entries[TakeOne(weights)];
+    static WeightedRandomizer From(Weights spawnRate) { return WeightedRandomizer(std::move(spawnRate)); }
+
+    /// Lightest first; equal weights keep their order, so that a seeded run repeats.
+    static Weights Sort(Weights weights) {
+        std::ranges::stable_sort(weights, {}, &Weights::value_type::second);
+        return weights;
     }
+
+    /// The last entry when every weight is 0. Throws `std::invalid_argument` when there is none.
+    T TakeOne() const {
+        if (weights.empty())
+            throw std::invalid_argument("there is nothing to pick from");
+
+        const Weights sorted = Sort(weights);
+        std::int64_t sum = 0;
+        for (const auto& [entry, weight] : sorted)
+            sum += std::max(weight, 0);
+
+        std::int64_t roll = sum > 0 ? RollForPick(sum) : 0;
+        for (const auto& [entry, weight] : sorted) {
+            if (roll < weight)
+                return entry;
+            roll -= std::max(weight, 0);
+        }
+        return sorted.back().first;
+    }
+
+private:
+    explicit WeightedRandomizer(Weights weights) : weights(std::move(weights)) {}
+
+    Weights weights;
 };
+
+/// One of the records, each by its `randomWeight`; null for an empty list.
+template <class Entry>
+const Entry* PickByWeight(const std::vector<Entry>& entries) {
+    using Picker = WeightedRandomizer<const Entry*>;
+    typename Picker::Weights weights;
+    for (const Entry& entry : entries)
+        weights.emplace_back(&entry, entry.randomWeight);
+    return entries.empty() ? nullptr : Picker::From(std::move(weights)).TakeOne();
+}
 
 }  // namespace quarn

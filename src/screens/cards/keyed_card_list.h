@@ -24,7 +24,7 @@ public:
     }
 
     /// None for a missing record, or one without an id.
-    UI* SetListItem(const Record& record) {
+    virtual UI* SetListItem(const Record& record) {
         UI* ui = record ? this->SetListItem(record->Id()) : nullptr;
         if (ui)
             ui->SetData(record);

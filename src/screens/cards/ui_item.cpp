@@ -153,6 +153,11 @@ void UIItem::SetRequiredAmount(int amount) {
     SetupSelectedAmount();
 }
 
+void UIItem::SetAmounts(int chosen, int required) {
+    selectedAmount = chosen;
+    SetRequiredAmount(required);
+}
+
 void UIItem::SetupSelectedAmount(int chosen, int required) {
     if (textSelectedAmount)
         textSelectedAmount->SetValue(required != 0 ? N0(chosen) + "/" + N0(required) : chosen != 0 ? N0(chosen) : "");
@@ -269,8 +274,7 @@ void UIItem::UpdateData() {
 
 void UIItem::Clear() {
     SetupInfo(nullptr);
-    selectedAmount = requiredAmount = 0;
-    SetupSelectedAmount();
+    SetAmounts(0, 0);
 }
 
 void UIItem::OnClickLevelUp() {

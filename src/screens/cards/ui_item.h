@@ -17,10 +17,13 @@ class Text;
 class UIAttributes;
 class UICurrency;
 class UIEquipmentManager;
+class UIItem;
 class UIItemEvolve;
 class UIItemLevelUp;
 class UIItemSell;
 class UILevel;
+
+using UIItemEvent = Event<UIItem*>;
 
 /// The `Attribute` ones are in the order of `statTable`.
 enum class DisplayStats {
@@ -54,10 +57,8 @@ enum class DisplayStats {
 
 constexpr const char* EnumNames(DisplayStats) {
     return "Level SellPrice RewardExp SelectedAmount AttributeHp AttributePAtk AttributePDef AttributeMAtk "
-           "AttributeMDef "
-           "AttributeSpd AttributeEva AttributeAcc AttributeHpRate AttributePAtkRate AttributePDefRate "
-           "AttributeMAtkRate "
-           "AttributeMDefRate AttributeSpdRate AttributeEvaRate AttributeAccRate AttributeCritChance "
+           "AttributeMDef AttributeSpd AttributeEva AttributeAcc AttributeHpRate AttributePAtkRate AttributePDefRate "
+           "AttributeMAtkRate AttributeMDefRate AttributeSpdRate AttributeEvaRate AttributeAccRate AttributeCritChance "
            "AttributeCritDamageRate AttributeBlockChance AttributeBlockDamageRate AttributeResistanceChance Hidden";
 }
 
@@ -111,6 +112,8 @@ public:
     void SetSelectedAmount(int amount);
     int RequiredAmount() const { return requiredAmount; }
     void SetRequiredAmount(int amount);
+    /// For the card of a requirement, which counts other cards: `chosen` is not capped by its own stack.
+    void SetAmounts(int chosen, int required);
     void SetupSelectedAmount() { SetupSelectedAmount(selectedAmount, requiredAmount); }
     /// Only the text.
     void SetupSelectedAmount(int chosen, int required);

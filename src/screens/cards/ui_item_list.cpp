@@ -5,25 +5,17 @@
 namespace quarn {
 
 void UIItemList::Describe(Schema<UIItemList>& schema) {
-    schema.Base<UIDataItemList<UIItem, PlayerItem>>();
-}
-
-void UIItemList::SetListItems(const PlayerItems& items, const std::function<void(UIItem&)>& onSetListItem) {
-    ClearListItems();
-    for (const auto& item : items)
-        if (UIItem* card = SetListItem(item); card && onSetListItem)
-            onSetListItem(*card);
+    schema.Base<KeyedCardList>();
 }
 
 UIItem* UIItemList::SetListItem(const std::shared_ptr<PlayerItem>& item) {
-    UIItem* card = item ? SetListItem(item->id) : nullptr;
-    if (!card)
-        return nullptr;
     // A new record takes the card's selection away without a word to the list.
-    isDirtySelection = isDirtySelection || card->Selected();
-    card->SetData(item);
+    if (const UIItem* known = item ? FindListItem(item->id) : nullptr; known && known->Selected())
+        isDirtySelection = true;
+    UIItem* card = KeyedCardList::SetListItem(item);
     // Cards have few words on them, so a script finds one by this name.
-    card->Self().name = item->dataId;
+    if (card)
+        card->Self().name = item->dataId;
     return card;
 }
 

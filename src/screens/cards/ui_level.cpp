@@ -57,7 +57,7 @@ void UILevel::OnLateFrame() {
     SetText(textNextExp, expInfo(GameText::TITLE_NEXT_EXP, nextExp));
     SetText(textCollectPerNextExp,
             isMax ? LanguageManager::GetText(GameText::TITLE_EXP_MAX) : N0(heldExp) + "/" + N0(nextExp));
-    SetText(textRequireExp, expInfo(GameText::TITLE_REQUIRE_EXP, RequireExp()));
+    SetText(textRequireExp, expInfo(GameText::TITLE_REQUIRE_EXP, LevelExpExtention::RequireExp(*this)));
     SetText(textIncreasingExp, "+" + N0(increasingExp));
     showRate(heldExp, textExpPercent, imageExpGage);
     showRate(collectExp, textIncreasedExpPercent, imageIncreasedExpGage);

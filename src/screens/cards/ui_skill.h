@@ -1,55 +1,48 @@
-// The card of a skill, a list of them, and the link that keeps such a list on an item card's character.
+// The card of a skill, and a list of them.
 #pragma once
 
-#include <functional>
-
 #include "battle/definitions/skill.h"
-#include "core/ui_library/ui_data_item_list.h"
+#include "screens/cards/keyed_card_list.h"
 
 namespace quarn {
 
 class Image;
 class Text;
-class UIItem;
 
-class UISkill : public UIDataItem<const Skill> {
+template <class TSkill>
+class BaseUISkill : public UIDataItem<const TSkill> {
 public:
     Ref<Text> textTitle;
     Ref<Text> textDescription;
     Ref<Image> imageIcon;
 
-    static void Describe(Schema<UISkill>& schema);
+    static void Describe(Schema<BaseUISkill>& schema);
 
-    void SetupInfo(const Skill* skill);
-    void UpdateData() override { SetupInfo(data); }
+    void SetupInfo(const TSkill* skill);
+    void UpdateData() override { SetupInfo(this->data); }
     void Clear() override { SetupInfo(nullptr); }
-    bool IsEmpty() const override { return !data || data->Id().empty(); }
+    bool IsEmpty() const override { return !this->data || this->data->Id().empty(); }
 
     void ShowDataOnMessageDialog();
 };
 
-class UISkillList : public UIDataItemList<UISkill, const Skill> {
+template <class TUI, class TSkill>
+class BaseUISkillList : public KeyedCardList<TUI, const TSkill> {
 public:
-    static void Describe(Schema<UISkillList>& schema);
+    static void Describe(Schema<BaseUISkillList>& schema);
 
-    void SetListItems(const std::vector<const BaseSkill*>& skills,
-                      const std::function<void(UISkill&)>& onSetListItem = {});
-    using UIDataItemList::SetListItem;
-    /// No skill gets no card.
-    UISkill* SetListItem(const Skill* skill);
+    /// A skill that is not a `TSkill` gets no card.
+    void SetListItems(const std::vector<const BaseSkill*>& skills, const std::function<void(TUI&)>& onSetListItem = {});
 };
 
-class UIItemSkillList : public Component {
+class UISkill : public BaseUISkill<Skill> {
 public:
-    Ref<UIItem> uiItem;
-    Ref<UISkillList> uiSkillList;
+    static void Describe(Schema<UISkill>& schema);
+};
 
-    static void Describe(Schema<UIItemSkillList>& schema);
-
-    void OnCreate() override;
-    void OnStart() override;
-
-    void OnItemDataUpdate();
+class UISkillList : public BaseUISkillList<UISkill, Skill> {
+public:
+    static void Describe(Schema<UISkillList>& schema);
 };
 
 }  // namespace quarn

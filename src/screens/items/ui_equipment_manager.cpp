@@ -99,12 +99,12 @@ void UIEquipmentManager::ClearSelectedItem() {
 void UIEquipmentManager::OnClickUIEquipmentSlot(UIDataItemBase* ui) {
     const std::string position = GetEquipmentPosition(ui);
     const auto onSuccess = TiedTo(this, &UIEquipmentManager::OnSetEquipmentSuccess);
+    const auto onError = TiedTo(this, &UIEquipmentManager::OnSetEquipmentFail);
     if (selectedItem) {
-        GameInstance::GameService().EquipItem(character->id, selectedItem->data->id, position, onSuccess,
-                                              GameInstance::ReportError);
+        GameInstance::GameService().EquipItem(character->id, selectedItem->data->id, position, onSuccess, onError);
         ClearSelectedItem();
     } else if (const auto worn = slots.at(position)->data) {
-        GameInstance::GameService().UnEquipItem(worn->id, onSuccess, GameInstance::ReportError);
+        GameInstance::GameService().UnEquipItem(worn->id, onSuccess, onError);
     }
 }
 
@@ -118,6 +118,10 @@ std::string UIEquipmentManager::GetEquipmentPosition(const UIDataItemBase* ui) c
 void UIEquipmentManager::OnSetEquipmentSuccess(const ItemResult& result) {
     GameInstance::OnGameServiceItemResult(result);
     Setup();
+}
+
+void UIEquipmentManager::OnSetEquipmentFail(const std::string& error) {
+    GameInstance::ReportError(error);
 }
 
 }  // namespace quarn

@@ -42,6 +42,7 @@ public:
     /// Empty for a card that is not a slot.
     std::string GetEquipmentPosition(const UIDataItemBase* ui) const;
     void OnSetEquipmentSuccess(const ItemResult& result);
+    void OnSetEquipmentFail(const std::string& error);
 
 private:
     void CreateSlots();

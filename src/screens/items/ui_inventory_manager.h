@@ -19,9 +19,9 @@ public:
     void Show() override;
     void Hide() override;
 
-    void SelectItem(UIDataItemBase* ui);
+    virtual void SelectItem(UIDataItemBase* ui);
     /// Selects it again: one card always is.
-    void DeselectItem(UIDataItemBase* ui) { ui->SetSelected(true); }
+    virtual void DeselectItem(UIDataItemBase* ui) { ui->SetSelected(true); }
 };
 
 }  // namespace quarn

@@ -91,13 +91,14 @@ void UIItemEvolve::UpdateSelectMaterialAmount(const std::string& dataId) {
     int total = 0;
     for (const UIItem* card : GetSelectedUIs(dataId))
         total = SaturatingAdd(total, card->SelectedAmount());
-    entry->SetupSelectedAmount(total, *required);
+    entry->SetAmounts(total, *required);
 }
 
 void UIItemEvolve::OnClickEvolve() {
     if (item && CanPay(item->EvolvePrice()))
         GameInstance::GameService().EvolveItem(item->id, GetSelectedItemIdAmountPair(),
-                                               TiedTo(this, &UIItemEvolve::OnEvolveSuccess), FailWith(eventEvolveFail));
+                                               TiedTo(this, &UIItemEvolve::OnEvolveSuccess),
+                                               TiedTo(this, &UIItemEvolve::OnEvolveFail));
 }
 
 void UIItemEvolve::OnEvolveSuccess(const ItemResult& result) {
@@ -106,6 +107,11 @@ void UIItemEvolve::OnEvolveSuccess(const ItemResult& result) {
     ApplyResult(result, eventEvolveSuccess);
     TakeItemFrom(result);
     SetupEvolve();
+}
+
+void UIItemEvolve::OnEvolveFail(const std::string& error) {
+    GameInstance::ReportError(error);
+    eventEvolveFail.Raise();
 }
 
 }  // namespace quarn

@@ -25,6 +25,7 @@ public:
     void UpdateSelectMaterialAmount(const std::string& dataId);
     void OnClickEvolve();
     void OnEvolveSuccess(const ItemResult& result);
+    void OnEvolveFail(const std::string& error);
 
 protected:
     PlayerItems GetAvailableItemList() override;

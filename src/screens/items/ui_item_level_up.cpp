@@ -72,7 +72,7 @@ void UIItemLevelUp::OnClickLevelUp() {
     if (item && CanPay(totalLevelUpPrice))
         GameInstance::GameService().LevelUpItem(item->id, GetSelectedItemIdAmountPair(),
                                                 TiedTo(this, &UIItemLevelUp::OnLevelUpSuccess),
-                                                FailWith(eventLevelUpFail));
+                                                TiedTo(this, &UIItemLevelUp::OnLevelUpFail));
 }
 
 void UIItemLevelUp::OnLevelUpSuccess(const ItemResult& result) {
@@ -81,6 +81,11 @@ void UIItemLevelUp::OnLevelUpSuccess(const ItemResult& result) {
     ApplyResult(result, eventLevelUpSuccess);
     TakeItemFrom(result);
     SetupLevelUp();
+}
+
+void UIItemLevelUp::OnLevelUpFail(const std::string& error) {
+    GameInstance::ReportError(error);
+    eventLevelUpFail.Raise();
 }
 
 }  // namespace quarn

@@ -22,6 +22,7 @@ public:
     void SetupLevelUp();
     void OnClickLevelUp();
     void OnLevelUpSuccess(const ItemResult& result);
+    void OnLevelUpFail(const std::string& error);
 
 protected:
     PlayerItems GetAvailableItemList() override;

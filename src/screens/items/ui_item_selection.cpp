@@ -94,11 +94,4 @@ void UIItemSelection::ApplyResult(const ItemResult& result, const Event<>& succe
         unused->Deselect(true);
 }
 
-std::function<void(const std::string&)> UIItemSelection::FailWith(const Event<>& failure) {
-    return TiedTo(this, [&failure](const std::string& error) {
-        GameInstance::ReportError(error);
-        failure.Raise();
-    });
-}
-
 }  // namespace quarn

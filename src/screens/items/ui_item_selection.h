@@ -41,8 +41,6 @@ protected:
     /// Brings an answer into the player's caches, and raises `success`. Then it updates the candidates and empties the
     /// selected list.
     void ApplyResult(const ItemResult& result, const Event<>& success);
-    /// An error callback that shows the error and raises `failure`.
-    std::function<void(const std::string&)> FailWith(const Event<>& failure);
 
 private:
     void OnSelect(UIDataItemBase* ui) { SelectItem(static_cast<UIItem&>(*ui)); }

@@ -60,7 +60,7 @@ void UIItemSell::SetSelectingItemIds(std::vector<std::string> itemIds) {
 }
 
 void UIItemSell::Calculate() {
-    int totalSellPrice = 0;
+    totalSellPrice = 0;
     for (const auto& item : GetSelectedItems())
         totalSellPrice = SaturatingAdd(totalSellPrice, SaturatingMultiply(item->amount, item->SellPrice()));
     SetCardData(uiCurrency, UICurrency::SoftAmount(totalSellPrice));
@@ -68,12 +68,17 @@ void UIItemSell::Calculate() {
 
 void UIItemSell::OnClickSell() {
     GameInstance::GameService().SellItems(GetSelectedItemIdAmountPair(), TiedTo(this, &UIItemSell::OnSellSuccess),
-                                          FailWith(eventSellFail));
+                                          TiedTo(this, &UIItemSell::OnSellFail));
 }
 
 void UIItemSell::OnSellSuccess(const ItemResult& result) {
     ApplyResult(result, eventSellSuccess);
     Calculate();
+}
+
+void UIItemSell::OnSellFail(const std::string& error) {
+    GameInstance::ReportError(error);
+    eventSellFail.Raise();
 }
 
 }  // namespace quarn

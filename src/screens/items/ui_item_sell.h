@@ -26,6 +26,7 @@ public:
     void Calculate();
     void OnClickSell();
     void OnSellSuccess(const ItemResult& result);
+    void OnSellFail(const std::string& error);
 
 protected:
     PlayerItems GetAvailableItemList() override;
@@ -34,6 +35,7 @@ protected:
     void DeselectItem(UIItem& ui) override;
 
 private:
+    int totalSellPrice = 0;
     std::vector<std::string> selectingItemIds;
 };
 

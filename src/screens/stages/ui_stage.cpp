@@ -12,20 +12,10 @@
 namespace quarn {
 namespace {
 
-struct CostCard {
-    const char* field;
-    int BaseStage::*amount;
-};
-
 /// By `StaminaKind`.
-constexpr CostCard costCards[BaseUIStage::costKinds] = {
-    {"uiRequireStamina", &BaseStage::requireStamina},
-    {"uiRequireGoldStamina", &BaseStage::requireGoldStamina},
-    {"uiRequireItemStamina", &BaseStage::requireItemStamina},
-    {"uiRequireHeroStamina", &BaseStage::requireHeroStamina},
-    {"uiRequireExpStamina", &BaseStage::requireExpStamina},
-    {"uiRequireDragonStamina", &BaseStage::requireDragonStamina},
-    {"uiRequireBossStamina", &BaseStage::requireBossStamina},
+constexpr const char* costFields[BaseUIStage::costKinds] = {
+    "uiRequireStamina",    "uiRequireGoldStamina",   "uiRequireItemStamina", "uiRequireHeroStamina",
+    "uiRequireExpStamina", "uiRequireDragonStamina", "uiRequireBossStamina",
 };
 
 }  // namespace
@@ -39,7 +29,7 @@ void BaseUIStage::Describe(Schema<BaseUIStage>& schema) {
     schema.Field("imageIcon", &BaseUIStage::imageIcon);
     for (std::size_t kind = 0; kind < costKinds; ++kind)
         schema.Field(
-            costCards[kind].field, [kind](BaseUIStage & self) -> auto& { return self.uiRequireStaminas[kind]; });
+            costFields[kind], [kind](BaseUIStage & self) -> auto& { return self.uiRequireStaminas[kind]; });
     schema.Field("textRewardPlayerExp", &BaseUIStage::textRewardPlayerExp);
     schema.Field("textRewardCharacterExp", &BaseUIStage::textRewardCharacterExp);
     schema.Field("uiRewardsItemList", &BaseUIStage::uiRewardsItemList);
@@ -79,8 +69,11 @@ void BaseUIStage::ShowCosts(const BaseStage& stage) {
     for (std::size_t index = 0; index < costKinds; ++index) {
         const auto kind = static_cast<StaminaKind>(index);
         if (UIStamina* card = uiRequireStaminas[index].Get()) {
-            card->SetData(UIStamina::Amount(kind, stage.*costCards[index].amount));
-            kind == stage.Cost().kind ? card->Show() : card->Hide();
+            card->SetData(UIStamina::Amount(kind, stage.RequiredStamina(kind)));
+            if (kind == stage.Cost().kind)
+                card->Show();
+            else
+                card->Hide();
         }
     }
 }

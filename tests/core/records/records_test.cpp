@@ -79,6 +79,18 @@ TEST_F(Records, AreCachedByTheirIds) {
     EXPECT_EQ(PlayerFormation::FindData("p_f_-1"), slot);
 }
 
+TEST_F(Records, ACopyTakesWhatIsStoredAndNotTheFriendship) {
+    Player helper, known;
+    helper.exp = 100;
+    known.isFriend = true;
+    ASSERT_EQ(known.Level(), 1);
+
+    EXPECT_EQ(Player::CloneTo(helper, known).Level(), 2);
+    EXPECT_TRUE(known.isFriend);
+    EXPECT_EQ(known.Clone()->exp, 100);
+    EXPECT_FALSE(known.Clone()->isFriend);
+}
+
 TEST_F(Records, APlayerWithoutAnIdLogsOut) {
     auto player = std::make_shared<Player>();
     player->id = "a";
@@ -97,7 +109,7 @@ TEST_F(Records, APlayersLevelAndRankFollowTheirNumbers) {
         EXPECT_EQ(std::tuple(player.Level(), player.CollectExp(), player.NextExp()),
                   std::tuple(level, collected, next));
     }
-    EXPECT_EQ(player.RequireExp(), 0);
+    EXPECT_EQ(LevelExpExtention::RequireExp(player), 0);
     for (auto [score, level, rank] : {std::tuple{99, 0, "low"}, {100, 1, "high"}, {300, 2, "high"}}) {
         player.arenaScore = score;
         EXPECT_EQ(std::tuple(player.ArenaLevel(), player.ArenaRank()->name), std::tuple(level, rank));

@@ -66,14 +66,16 @@ TEST_F(Stats, ExperienceStopsAtTheLimit) {
 }
 
 TEST_F(Stats, PicksInProportionToWeight) {
+    using Picker = WeightedRandomizer<int>;
+    const auto picker = Picker::From({{0, 0}, {1, INT_MAX / 3}, {2, -5}, {3, INT_MAX}, {4, 0}});
     std::array<int, 5> picks{};
     for (int i = 0; i < 4000; ++i)
-        ++picks.at(WeightedRandomizer::TakeOne({0, INT_MAX / 3, -5, INT_MAX, 0}));
+        ++picks.at(picker.TakeOne());
     EXPECT_NEAR(picks[1], 1000, 100);
     EXPECT_EQ(picks[1] + picks[3], 4000);
 
-    EXPECT_EQ(WeightedRandomizer::TakeOne({0, 0, 0}), 2u);
-    EXPECT_THROW(WeightedRandomizer::TakeOne({}), std::invalid_argument);
+    EXPECT_EQ(Picker::From({{7, 0}, {8, 0}, {9, 0}}).TakeOne(), 9);
+    EXPECT_THROW(Picker::From({}).TakeOne(), std::invalid_argument);
 }
 
 }  // namespace

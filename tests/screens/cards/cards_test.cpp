@@ -3,12 +3,16 @@
 #include "core/records/records.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "harness/full_disk.h"
 #include "instance/game_instance.h"
+#include "screens/cards/ui_attributes.h"
 #include "screens/cards/ui_item_list.h"
 #include "screens/cards/ui_item_list_filter.h"
 #include "screens/cards/ui_level.h"
+#include "screens/cards/ui_skill.h"
 #include "screens/cards/ui_stamina.h"
 #include "screens/items/anim_items_rewarding.h"
+#include "screens/stages/ui_stage.h"
 #include "support/engine_test.h"
 
 namespace quarn {
@@ -32,11 +36,14 @@ protected:
         engine->content.LoadDefinitions({"definitions/clips/interface"});
         Define(R"(
             <ItemTier name="tin" maxLevel="3" expTable="10" sellPriceTable="1500"/>
-            <CharacterItem name="squire" title="Squire" itemTier="tin" category="Fire" codexRewerdValue="25">
+            <Skill name="jab" title="Jab"/><Skill name="rest" title="Rest"/>
+            <CharacterItem name="fodder" isMaterial="true" skills="jab"/>
+            <CharacterItem name="squire" title="Squire" itemTier="tin" category="Fire" codexRewerdValue="25"
+                           skills="jab, jab, rest">
               <attributes hp="100 1200" critChance="0.05" resistanceChance="0.25"/>
             </CharacterItem>
             <EquipmentItem name="ring" title="Ring" itemTier="tin"><extraAttributes critChance="0.125"/></EquipmentItem>
-            <GameDatabase name="game" items="squire, ring" playerMaxLevel="2" playerExpTable="10">
+            <GameDatabase name="game" items="squire, ring, fodder" playerMaxLevel="2" playerExpTable="10">
               <stageStamina maxAmountTable="10" recoverUnit="Minutes" recoverDuration="5"/>
             </GameDatabase>)");
     }
@@ -126,6 +133,51 @@ TEST_F(Cards, TheFilterTakesOneKindAtATime) {
             EXPECT_EQ(UIItemListFilter::Filter(Item("i", dataId).get(), setting), passing == dataId) << dataId;
 }
 
+TEST_F(Cards, TheStatTableHidesOnlyTheRowsThatAreZero) {
+    Load(R"(<object name="Table">
+              <UIAttributes hideInfoIfEmpty="true" textHp="Hp" containerHp="Hp" textSpd="Speed" containerSpd="Speed"
+                            textResistanceChance="Resistance" containerResistance="Resistance" containerEva="Unlabelled"/>
+              <object name="Hp"><Text/></object><object name="Speed"><Text/></object>
+              <object name="Resistance"><Text/></object><object name="Unlabelled"/>
+            </object>)");
+    Get<UIAttributes>("Table").SetData(
+        std::make_shared<CalculationAttributes>(CalculationAttributes{.hp = 1234.6f, .resistanceChance = -0.05f}));
+    EXPECT_EQ(Read("Hp") + " " + Read("Resistance"), "1,235 -5%");
+    EXPECT_TRUE(Find("Resistance").IsActive() && Find("Unlabelled").IsActive());
+    EXPECT_FALSE(Find("Speed").IsActive());
+}
+
+TEST_F(Cards, TheSkillListFollowsItsCardAndShowsEachSkillOfAFighterOnce) {
+    Load(R"(<object name="Card">
+              <UIItem/><UIItemSkillList uiItem="self" uiSkillList="Skills"/>
+              <object name="Skills"><UISkillList itemPrefab="ui/cards/skill"/></object>
+            </object>)");
+    for (auto [dataId, expected] :
+         {std::pair{"squire", "JabRest"}, {"ring", ""}, {"squire", "JabRest"}, {"fodder", ""}}) {
+        Get<UIItem>("Card").SetData(Item("i", dataId));
+        std::string titles;
+        if (Find("Skills").IsActive())
+            for (const auto& [id, card] : Get<UISkillList>("Skills").UIEntries())
+                titles += card->textTitle->Value();
+        EXPECT_EQ(titles, expected) << dataId;
+    }
+}
+
+TEST_F(Cards, AStageCardShowsTheCostThatIsChargedAndItsFoesByLevel) {
+    Define(R"(<Stage name="mine" requireStamina="9" isGold="true" requireGoldStamina="5">
+                <waves><wave><foes><foe character="squire" level="1"/><foe character="squire" level="3"/></foes></wave></waves>
+              </Stage>)");
+    Load(R"(<object name="Stage">
+              <UIStage data="mine" uiRequireStamina="Plain" uiRequireGoldStamina="Gold" uiEnemyItemList="Foes"/>
+              <object name="Plain"><UIStamina/></object><object name="Gold"><UIStamina/></object>
+              <object name="Foes"><UIItemList itemPrefab="ui/cards/item"/></object>
+            </object>)");
+    const auto cost = Get<UIStamina>("Gold").data;
+    EXPECT_EQ(cost->dataId + " " + std::to_string(cost->amount), "GOLDSTAGE_STAMINA 5");
+    EXPECT_TRUE(Find("Gold").IsActive() && !Find("Plain").IsActive());
+    EXPECT_EQ(Get<UIItemList>("Foes").UIEntries().front().id, "squire_3");
+}
+
 TEST_F(Cards, TheLevelBarSeparatesWhatIsAboutToBeAdded) {
     Load(R"(<object name="Bar" use="ui/cards/level_bar">
               <UILevel level="2" maxLevel="3" collectExp="150" increasingExp="50" nextExp="400" textIncreasedExpPercent="Share"/>
@@ -185,6 +237,21 @@ TEST_F(Cards, TheCollectionRewardIsKeptWhereItCannotBePaid) {
     Get<UIItem>("Card").rewerdBtnGo();
     EXPECT_TRUE(log.Has("ERROR_NOT_AVAILABLE"));
     EXPECT_FALSE(Prefs().HasKey("Squire"));
+}
+
+TEST_F(Cards, ACollectionRewardThatCouldNotBeSavedCanBeTakenLater) {
+    Load(codexCard);
+    const LogRecorder log;
+    UIItem& card = Get<UIItem>("Card");
+    card.SetData(Item("s", "squire"));
+    {
+        const FullDisk full(0);
+        card.rewerdBtnGo();
+    }
+    EXPECT_TRUE(log.Has("ERROR_UNKNOW"));
+
+    card.rewerdBtnGo();
+    EXPECT_EQ(PlayerCurrency::HardCurrency()->amount, 25);
 }
 
 TEST_F(Cards, TheRevealStepsThroughWhatItKnowsAndThenListsAll) {

@@ -92,6 +92,7 @@ TEST_F(ItemPages, AnEvolutionNeedsItsMaterialsAndLeavesOnlyTheNextRecipe) {
     EXPECT_EQ(Get<Text>(amount).Value(), N0(needed) + "/" + N0(needed));
     TapCard("EvolvePage", needed);
     EXPECT_EQ(Get<Text>(amount).Value(), N0(needed + 1) + "/" + N0(needed));
+    EXPECT_EQ(Get<UIItemList>("EvolvePage/Required").FindListItem(material)->SelectedAmount(), needed + 1);
 
     Play("tap Confirm\nuntil 5 Evolved!");
     const auto evolved = PlayerItem::FindData(id);
