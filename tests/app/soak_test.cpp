@@ -1,7 +1,9 @@
 // Battles on automatic repeat, for as long as QUARN_BATTLES says.
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include "battle/base_game_play_manager.h"
+#include "core/definitions/stage.h"
 #include "core/settings/game_manager.h"
 #include "instance/game_instance.h"
 #include "service/local/local_game_service.h"
@@ -33,6 +35,8 @@ TEST_F(GameTest, MemoryStaysLevelOverRepeatedBattles) {
     PlayerStamina& pool = *PlayerStamina::Of(StaminaKind::Stage);
     pool.amount = 1'000'000;
     store.Update(pool);
+    // Drops are records, which rightly take memory.
+    Content::Current().Find<Stage>("meadow_1")->rewardItems.clear();
     GameManager::SetAutoStageValue(1);
     Play("# include start_first_stage\ntap AutoSwitch\ntap SpeedSwitch");
 
@@ -45,14 +49,15 @@ TEST_F(GameTest, MemoryStaysLevelOverRepeatedBattles) {
             ASSERT_LT(frame, 60 * 300) << "battle " << heap.size() << " is not followed by another";
             player->RunFrames();
         }
-        heap.push_back(HeapInUse());
+        // The database's page cache fills up to a limit of its own as the finished battles are stored.
+        heap.push_back(HeapInUse() - sqlite3_memory_used());
     }
 
-    // What may grow: the drops, the database's page cache, and the templates of foes and skills met for the first time.
-    constexpr int allowance = 150'000, allowancePerBattle = 2'000;
+    // For the templates of skills and effects that are met for the first time.
+    constexpr int allowance = 100'000;
     std::cout << "heap after " << warmUp << " battles: " << heap[warmUp] << " bytes, " << battles
               << " later: " << heap.back() << "\n";
-    EXPECT_LT(heap.back() - heap[warmUp], allowance + allowancePerBattle * battles);
+    EXPECT_LT(heap.back() - heap[warmUp], allowance);
 }
 
 }  // namespace
