@@ -72,6 +72,8 @@ void Renderer::Device::ShowWorld(glm::ivec2 screenSize) {
 Renderer::Renderer(bool offscreen) : device(std::make_unique<Device>()) {
     device->offscreen = offscreen;
     glDisable(GL_DITHER);
+    // Every program is made by now, and the compiler holds several megabytes.
+    glReleaseShaderCompiler();
 }
 
 Renderer::~Renderer() = default;

@@ -5,7 +5,6 @@
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 #include <map>
-#include <optional>
 
 #include "engine/render/gl.h"
 #include "engine/render/particle_atlas.h"
@@ -228,8 +227,7 @@ private:
 struct ViewPainter::Device {
     MeshPass meshes;
     SkyPass sky;
-    /// Made on first use, which spares the start of the game.
-    std::optional<ParticlePass> particles;
+    ParticlePass particles;
 };
 
 ViewPainter::ViewPainter() : device(std::make_unique<Device>()) {}
@@ -269,10 +267,8 @@ void ViewPainter::Paint(const ViewList& view, const Destination& destination) {
 
     glDisable(GL_CULL_FACE);
     if (!view.particles.empty()) {
-        if (!device->particles)
-            device->particles.emplace();
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        device->particles->Draw(view, destination.tint.a);
+        device->particles.Draw(view, destination.tint.a);
     }
 
     glBindVertexArray(0);
