@@ -119,7 +119,7 @@ void Tour::Enrich() {
         }
         store.Delete<PlayerFormation>({{"playerId", me.id}});
         for (const std::string& team : {me.selectedFormation, me.selectedArenaFormation})
-            for (int place = 0; const char* hero : {"valkyrie_2", "nymph_2", "berserker_2", "golem_2", "warlock_2"})
+            for (int place = 0; const char* hero : {"valkyrie_2", "nymph_2", "bear_2", "golem_2", "warlock_2"})
                 store.Insert(PlayerFormation{.playerId = me.id, .dataId = team, .position = place++, .itemId = hero});
     });
     Play("# restart\nwait 0.5\ntap Start\nwait 1");
