@@ -60,9 +60,10 @@ using Route = std::tuple<std::string, std::string, std::string>;
 
 class Tour : public WebGameTest, public testing::WithParamInterface<Route> {
 protected:
-    void Follow(const std::string& line);
+    void Follow(const std::string& tour);
 
 private:
+    void Step(const std::string& line);
     void Check(const std::string& name);
     void Enrich();
     void FellUntilTheEnd(bool isWin);
@@ -136,12 +137,14 @@ void Tour::FellUntilTheEnd(bool isWin) {
     player->Wait(3);
 }
 
-void Tour::Follow(const std::string& line) {
+void Tour::Step(const std::string& line) {
     std::string command, argument;
     std::istringstream(line) >> command >> argument;
     if (command == "check") {
         player->Wait(0.7);
         Check(argument);
+    } else if (command == "follow") {
+        Follow(argument);
     } else if (command == "enrich") {
         Enrich();
     } else if (command == "win" || command == "lose") {
@@ -161,15 +164,22 @@ void Tour::Follow(const std::string& line) {
     }
 }
 
+void Tour::Follow(const std::string& tour) {
+    std::istringstream lines(ReadFile("tests/tours/" + tour + ".play").value());
+    for (std::string line; std::getline(lines, line) && !HasFatalFailure();) {
+        SCOPED_TRACE(line);
+        Step(line);
+        // A web answer takes real time, and the overlay swallows taps until it comes.
+        for (int frame = 0; player && frame < 60 * 60 && Find("Game/Loading").IsActive(); ++frame)
+            player->RunFrames();
+    }
+}
+
 TEST_P(Tour, FindsNothingCutShortOrTooSmall) {
     const auto& [tour, size, language] = GetParam();
     SetOptions("--backend sql --size " + size);
     options.values["language"] = language;
-    std::istringstream lines(ReadFile("tests/tours/" + tour + ".play").value());
-    for (std::string line; std::getline(lines, line) && !HasFatalFailure();) {
-        SCOPED_TRACE(line);
-        Follow(line);
-    }
+    Follow(tour);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Tour,
