@@ -4,6 +4,7 @@
 
 #include "core/records/records.h"
 #include "core/ui_library/ui_input_dialog.h"
+#include "service/sql_store/sqlite_file.h"
 #include "support/game/game_test.h"
 
 namespace quarn {
@@ -93,11 +94,12 @@ TEST_F(Instance, TheSceneWaitsUntilEveryFailedListHasBeenRetried) {
     PlayerItem::ClearData();
     GameInstance::AvailableLootBoxes().push_back("withdrawn");
 
-    // Seven of the nine lists need the login.
-    const std::string token = std::exchange(Player::CurrentPlayer()->loginToken, "expired");
+    // Seven of the nine lists check the login, and fail for as long as the players cannot be read.
+    SqliteFile save(dataFolder.path + "/quarnDb.sqlite3");
+    save.ExecuteNonQuery("ALTER TABLE player RENAME TO away");
     EXPECT_EQ(SceneLoadsDuring([] { Game().GetAllPlayerData(GameInstance::LoadAllPlayerDataState::GoToManageScene); }),
               0);
-    Player::CurrentPlayer()->loginToken = token;
+    save.ExecuteNonQuery("ALTER TABLE away RENAME TO player");
     for (int left = 6; left >= 0; --left)
         EXPECT_EQ(SceneLoadsDuring([&] { player->Tap("OK"); }), left == 0 ? 1 : 0) << left << " lists left";
 
