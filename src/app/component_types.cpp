@@ -2,7 +2,7 @@
 
 #include "battle/battle_types.h"
 #include "core/core_types.h"
-#include "engine/engine.h"
+#include "engine/engine_types.h"
 #include "features/feature_types.h"
 #include "instance/instance_types.h"
 #include "screens/screen_types.h"

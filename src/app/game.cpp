@@ -50,7 +50,11 @@ int CheckContent(const Options& options) {
     const StartValues start(options);
     Content content(ContentFolder(options));
     LoadValues(content, options);
-    auto problems = content.Check();
+    // The first scene uses only the chosen back-end's file, but a player may ask for any.
+    std::vector<std::string> services;
+    for (const std::string& name : backEndNames)
+        services.push_back("services/" + name);
+    auto problems = content.Check(services);
     if (!content.HasFile("scenes/" + start.scene + ".xml"))
         problems.push_back(fmt::format("game.xml: there is no scene '{}'", start.scene));
     if (!problems.empty())

@@ -10,7 +10,7 @@ void AddGameOptions(CLI::App& app, Options& options) {
             option, [&options, name](const std::string& value) { options.values[name] = value; }, help);
     };
     addValue("--backend", "backend", "Where the player's records are kept (default sql)")
-        ->check(CLI::IsMember({"sql", "document", "web"}));
+        ->check(CLI::IsMember(backEndNames));
     addValue("--service-url", "serviceUrl", "The address of the web service")->type_name("URL");
     addValue("--data-dir", "dataDir", "The folder of saves and settings (default: the XDG data folder)")
         ->type_name("DIR");

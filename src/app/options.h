@@ -5,12 +5,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
 }
 
 namespace quarn {
+
+/// Each is set up by the file of its name in content/services/.
+inline const std::vector<std::string> backEndNames{"sql", "document", "web"};
 
 struct Options {
     /// Each overrides the value of that name in game.xml.

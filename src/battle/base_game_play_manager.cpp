@@ -15,13 +15,13 @@ constexpr auto speedMultiplyKey = "G_IS_SPEED_MULTIPLY";
 
 bool ReadSwitch(std::optional<bool>& cache, const char* key) {
     if (!cache)
-        cache = Prefs().GetInt(key) > 0;
+        cache = Prefs().ReadInt(key) > 0;
     return *cache;
 }
 
 void WriteSwitch(std::optional<bool>& cache, const char* key, bool value) {
     cache = value;
-    Prefs().SetInt(key, value ? 1 : 0);
+    Prefs().WriteInt(key, value ? 1 : 0);
     Prefs().Save();
 }
 

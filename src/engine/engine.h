@@ -31,6 +31,4 @@ public:
     World world;
 };
 
-void RegisterEngineTypes();
-
 }  // namespace quarn

@@ -1,8 +1,9 @@
+#include "engine/engine_types.h"
+
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
 #include "engine/audio/sound_source.h"
 #include "engine/content/type_registry.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/product_catalog.h"
 #include "engine/platform/sandbox_ads.h"
@@ -36,8 +37,8 @@ void RegisterEngineTypes() {
     Register<Scatter>();
     Register<Solid>();
     Register<Terrain>();
-    Register<AnimationClip>();
-    Register<AnimatorController>();
+    Register<Clip>();
+    Register<StateChart>();
     Register<Animator>();
     Register<ClipPlayer>();
 

@@ -1,7 +1,8 @@
 #include "engine/math.h"
 
+#include <algorithm>
 #include <cmath>
-#include <glm/ext/quaternion_trigonometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vector_relational.hpp>
 
@@ -15,6 +16,12 @@ Quat FromEulerDegrees(Vec3 degrees) {
     const Vec3 angles = glm::radians(degrees);
     return glm::angleAxis(angles.y, Vec3(0, 1, 0)) * glm::angleAxis(angles.x, Vec3(1, 0, 0)) *
            glm::angleAxis(angles.z, Vec3(0, 0, 1));
+}
+
+Vec3 ToEulerDegrees(Quat rotation) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const float pitch = std::asin(std::clamp(-axes[2].y, -1.0f, 1.0f));
+    return glm::degrees(Vec3(pitch, std::atan2(axes[2].x, axes[2].z), std::atan2(axes[0].y, axes[1].y)));
 }
 
 Quat Facing(Vec3 direction) {

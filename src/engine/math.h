@@ -45,6 +45,8 @@ inline Quat NoRotation() {
 
 /// Rolls about z, then pitches about x, then turns about y.
 Quat FromEulerDegrees(Vec3 degrees);
+/// Undoes `FromEulerDegrees`, with a pitch between -90 and 90.
+Vec3 ToEulerDegrees(Quat rotation);
 
 /// The upright rotation whose +z points along `direction`; no rotation for a zero vector.
 Quat Facing(Vec3 direction);

@@ -96,16 +96,16 @@ void GameInstance::Purchase(const std::string& productId) {
     StoreController()->StartPurchase(*product);
 }
 
-PurchaseProcessing GameInstance::ProcessPurchase(const Product& product) {
+Delivery GameInstance::ProcessPurchase(const Product& product) {
     Log::Info(Tag(TAG_PURCHASE) + " ProcessPurchase " + product.id);
     if (product.receipt.empty())
-        return PurchaseProcessing::Complete;
+        return Delivery::Complete;
 
     if (!Database().IapPackages().Contains(product.id))
         PurchaseResult(false, "Package not found");
     else if (!SendReceipt(product))
         PurchaseResult(false, Tag(TAG_PURCHASE) + ": FAIL. The receipt of " + product.id + " cannot be read.");
-    return PurchaseProcessing::Pending;
+    return Delivery::Pending;
 }
 
 bool GameInstance::SendReceipt(const Product& product) {

@@ -140,7 +140,7 @@ public:
     void Purchase(const std::string& productId);
     void OnInitialized(quarn::StoreController& controller, StoreExtensions& extensions) override;
     void OnInitializeFailed(InitializationFailure reason) override;
-    PurchaseProcessing ProcessPurchase(const Product& product) override;
+    Delivery ProcessPurchase(const Product& product) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
     void OnOpenIapPackageSuccess(const Product& product, const ItemResult& result);
     void OnOpenIapPackageFail(const std::string& error);

@@ -42,20 +42,20 @@ void BaseGameService::GetServiceTime() {
 void BaseGameService::SetPrefsLogin(const std::string& playerId, const std::string& loginToken) {
     // Another player starts with the battle's switches off.
     if (GetPrefsPlayerId() != playerId) {
-        Prefs().DeleteKey("G_IS_AUTO_PLAY");
-        Prefs().DeleteKey("G_IS_SPEED_MULTIPLY");
+        Prefs().Remove("G_IS_AUTO_PLAY");
+        Prefs().Remove("G_IS_SPEED_MULTIPLY");
     }
-    Prefs().SetString(playerIdKey, playerId);
-    Prefs().SetString(loginTokenKey, loginToken);
+    Prefs().WriteText(playerIdKey, playerId);
+    Prefs().WriteText(loginTokenKey, loginToken);
     Prefs().Save();
 }
 
 std::string BaseGameService::GetPrefsPlayerId() const {
-    return Prefs().GetString(playerIdKey);
+    return Prefs().ReadText(playerIdKey);
 }
 
 std::string BaseGameService::GetPrefsLoginToken() const {
-    return Prefs().GetString(loginTokenKey);
+    return Prefs().ReadText(loginTokenKey);
 }
 
 void BaseGameService::Logout(const std::function<void()>& onLogout) {

@@ -30,11 +30,11 @@ TEST_F(Cast, EveryCharacterHasAPortraitOfItsOwnAndTheJointsThatClipsRelyOn) {
 // A rig skips the tracks that it has no joint for, so a misspelt target would fail silently.
 TEST_F(Cast, EveryTrackOfACombatantsClipsMovesSomebody) {
     const auto characters = Content::Current().All<CharacterItem>();
-    for (const AnimatorState& state : Content::Current().Find<AnimatorController>("combatant")->states) {
-        for (const AnimationClip* clip : {state.clip, state.overlay}) {
+    for (const ChartState& state : Content::Current().Find<StateChart>("combatant")->states) {
+        for (const Clip* clip : {state.clip, state.overlay}) {
             if (!clip)
                 continue;
-            for (const AnimationTrack& track : clip->tracks)
+            for (const ClipTrack& track : clip->tracks)
                 EXPECT_TRUE(std::ranges::any_of(characters,
                                                 [&](const CharacterItem* character) {
                                                     return character->model.Original().Self().Find(track.target);

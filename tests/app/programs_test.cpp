@@ -64,6 +64,13 @@ TEST_F(Programs, NameTheFileTheLineAndTheWordOfBrokenContent) {
     }
 }
 
+TEST_F(Programs, CheckTheBackEndsThatAreNotChosenToo) {
+    const std::string content = ContentWith("services/web.xml", "<template>\n<object><wrong/></object></template>");
+    const Outcome outcome = Run("quarn", content + " --check-content");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("services/web.xml:2"));
+}
+
 TEST_F(Programs, SayWhatTheyCannotFind) {
     for (const auto& [arguments, words] :
          {std::pair{"--content /no/such/folder", "game.xml"}, {"--scene nowhere", "scenes/nowhere.xml"}}) {
@@ -89,6 +96,7 @@ TEST_F(Programs, ThePlayerAnswersEachCommandWithALineAndGoesOnAfterAFailure) {
                                                           {"shot " + work.path + "/title.png", ""},
                                                           {"shot " + work.path + "/no/title.png", "title.png"},
                                                           {"dance", "no command 'dance'"},
+                                                          {"key Escpae", "no key 'Escpae'"},
                                                           {"tap", "lacks an argument"},
                                                           {"tap Guest", "cannot be tapped"},
                                                           {"drag 1 2 3", "X Y X Y"},

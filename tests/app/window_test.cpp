@@ -10,7 +10,7 @@ TEST(RealWindow, AClickChangesAStoredSetting) {
         "tests/app/click_the_music_switch.sh '" +
         ProgramFolder() + "' '" + work.path + "'");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
-    EXPECT_EQ(Platform({work.path + "/data"}).preferences.GetInt("MusicOnOff"), 1);
+    EXPECT_EQ(Platform({work.path + "/data"}).preferences.ReadInt("MusicOnOff"), 1);
 }
 
 TEST(RealWindow, WithoutADisplayTheGameSaysSoInOneLine) {

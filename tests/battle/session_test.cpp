@@ -8,6 +8,7 @@
 #include "screens/battle/ui_pause_game.h"
 #include "screens/battle/ui_win.h"
 #include "service/sql_store/sqlite_game_service.h"
+#include "support/game/balances.h"
 
 namespace quarn {
 
@@ -56,9 +57,6 @@ protected:
     }
 
     static DistantService& Service() { return static_cast<DistantService&>(GameInstance::GameService()); }
-    static int Gold() { return PlayerCurrency::SoftCurrency()->amount; }
-    static int Gems() { return PlayerCurrency::HardCurrency()->amount; }
-    static int Stamina() { return PlayerStamina::Of(StaminaKind::Stage)->amount; }
 
     static std::shared_ptr<Player> Helper(bool isFriend) {
         auto helper = std::make_shared<Player>();
@@ -101,7 +99,7 @@ TEST_F(Session, NothingStartsWithAnEmptyFormation) {
     BaseGamePlayManager::StartDuel("Fake_Rival");
     EXPECT_EQ(ConfirmError(), "");
     EXPECT_TRUE(IsHome());
-    EXPECT_EQ(Stamina(), 10);
+    EXPECT_EQ(StageStamina(), 10);
 }
 
 TEST_F(Session, ARefusedStartChangesNothingOfWhatIsBeingPlayed) {
@@ -118,7 +116,7 @@ TEST_F(Session, ARefusedStartChangesNothingOfWhatIsBeingPlayed) {
     RunFrames(2);
     EXPECT_EQ(BaseGamePlayManager::PlayingStage()->Id(), "road");
     EXPECT_EQ(Manager().playerFormation->Combatants().size(), 2u);
-    EXPECT_EQ(Stamina(), 2);
+    EXPECT_EQ(StageStamina(), 2);
 }
 
 TEST_F(Session, ADuelHasNoHelperNoRestartAndNoRevive) {
@@ -180,7 +178,7 @@ TEST_F(Session, ARestartMaySpendWhatRecoveredDuringTheBattle) {
 
     Manager().Restart();
     EXPECT_EQ(ConfirmError(), "");
-    EXPECT_EQ(Stamina(), 0);
+    EXPECT_EQ(StageStamina(), 0);
 }
 
 TEST_F(Session, ALostReportIsSentAgainButAClosedSessionLeadsHome) {
@@ -208,7 +206,7 @@ TEST_F(Session, AWinDuringASlowGiveUpIsNotReported) {
 
     RunUntil([&] { return IsHome(); });
     EXPECT_EQ(ConfirmError(), "");
-    EXPECT_EQ(std::tuple(Service().reports, Gold(), Stamina()), std::tuple(1, 0, 6));
+    EXPECT_EQ(std::tuple(Service().reports, Gold(), StageStamina()), std::tuple(1, 0, 6));
 }
 
 TEST_F(Session, AWinDuringASlowRestartDoesNotCloseTheNewBattle) {
@@ -220,7 +218,7 @@ TEST_F(Session, AWinDuringASlowRestartDoesNotCloseTheNewBattle) {
 
     RunSeconds(25);
     EXPECT_TRUE(Manager().IsAwaitingTarget());
-    EXPECT_EQ(std::tuple(Service().reports, Stamina()), std::tuple(0, 2));
+    EXPECT_EQ(std::tuple(Service().reports, StageStamina()), std::tuple(0, 2));
 }
 
 }  // namespace

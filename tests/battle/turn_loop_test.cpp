@@ -80,7 +80,7 @@ TEST_F(TurnLoop, TheFallenAreLeftOutOfTheMarchAndStayFallen) {
 }
 
 TEST_F(TurnLoop, TimeFollowsPauseFastForwardTheBoostAndTheEnding) {
-    Prefs().SetInt("G_IS_SPEED_MULTIPLY", 5);
+    Prefs().WriteInt("G_IS_SPEED_MULTIPLY", 5);
     Fight("hero", {"rat"});
     const auto scale = [&] { return RunFrames(), Time().scale; };
 
@@ -97,7 +97,7 @@ TEST_F(TurnLoop, TimeFollowsPauseFastForwardTheBoostAndTheEnding) {
     RunUntil([] { return Manager().IsEnding(); });
     EXPECT_EQ(scale(), 1);
     Restart();
-    EXPECT_EQ(Prefs().GetInt("G_IS_AUTO_PLAY"), 1);
+    EXPECT_EQ(Prefs().ReadInt("G_IS_AUTO_PLAY"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/definitions/game_database.h"
 #include "core/records/player_currency.h"
 #include "instance/game_instance.h"
+#include "support/game/balances.h"
 #include "support/game/web_game_test.h"
 
 namespace quarn {
@@ -11,10 +12,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* buyGems = "tap ShopButton\ntap GemPackagesTab\ntap GemPackages/Buy\ntap Pay\nwait 1";
-
-int Gems() {
-    return PlayerCurrency::HardCurrency()->amount;
-}
 
 using CatalogPurchasing = GameTest;
 
@@ -28,11 +25,11 @@ TEST_F(CatalogPurchasing, GrantsNothingForAReceiptThatItCannotRead) {
     for (const char* receipt :
          {"not json", "[]", "{}", R"({"Payload":7})", R"({"Payload":"text"})", R"({"Payload":"{\"json\":\"x\"}"})"}) {
         LogRecorder log(LogLevel::Error);
-        EXPECT_EQ(process("gems_handful", receipt), PurchaseProcessing::Pending) << receipt;
+        EXPECT_EQ(process("gems_handful", receipt), Delivery::Pending) << receipt;
         EXPECT_TRUE(log.Has("cannot be read")) << receipt;
     }
-    EXPECT_EQ(process("gems_handful", ""), PurchaseProcessing::Complete);
-    EXPECT_EQ(process("unknown", "{}"), PurchaseProcessing::Pending);
+    EXPECT_EQ(process("gems_handful", ""), Delivery::Complete);
+    EXPECT_EQ(process("unknown", "{}"), Delivery::Pending);
     EXPECT_EQ(Gems(), before);
 }
 

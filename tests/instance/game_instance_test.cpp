@@ -19,7 +19,7 @@ protected:
     int SceneLoadsDuring(const std::function<void()>& work) {
         int loads = 0;
         const Tracked listener;
-        World::Current().sceneLoaded.Add(&listener, [&] { ++loads; });
+        World::Current().sceneEntered.Add(&listener, [&] { ++loads; });
         work();
         player->RunFrames(2);
         return loads;
@@ -67,7 +67,7 @@ TEST_F(Instance, TheFirstInstanceOutlivesAReloadOfTheFirstScene) {
     player->RunFrames(2);
 
     EXPECT_EQ(GameInstance::Singleton(), first);
-    EXPECT_EQ(World::Current().Root().GetInChildren<GameInstance>().size(), 1u);
+    EXPECT_EQ(World::Current().Root().AllBelow<GameInstance>().size(), 1u);
 }
 
 TEST_F(Instance, ABlankNameIsAskedForAgain) {

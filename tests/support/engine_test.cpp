@@ -1,33 +1,8 @@
 #include "support/engine_test.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quarn {
-namespace {
-
-int faultsAreExpected = 0;
-
-}  // namespace
-
-LogRecorder::LogRecorder(LogLevel lowest) {
-    Log::Written().Add(this, [this, lowest](LogLevel level, std::string_view text) {
-        if (level >= lowest)
-            lines.emplace_back(text);
-    });
-}
-
-bool LogRecorder::Has(std::string_view part) const {
-    return std::ranges::any_of(lines, [part](const std::string& line) { return line.find(part) != line.npos; });
-}
-
-ExpectedFaults::ExpectedFaults() : LogRecorder(LogLevel::Fault) {
-    ++faultsAreExpected;
-}
-
-ExpectedFaults::~ExpectedFaults() {
-    --faultsAreExpected;
-}
 
 EngineTest::EngineTest() {
     Restart();
@@ -69,17 +44,3 @@ Object& EngineTest::Find(const std::string& path) {
 }
 
 }  // namespace quarn
-
-int main(int argc, char** argv) {
-    using namespace quarn;
-    testing::InitGoogleMock(&argc, argv);
-    RegisterEngineTypes();
-    Log::SetPrintedLevel(LogLevel::Warning);
-
-    const Tracked run;
-    Log::Written().Add(&run, [](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Fault && faultsAreExpected == 0)
-            ADD_FAILURE() << "fault " << text;
-    });
-    return RUN_ALL_TESTS();
-}

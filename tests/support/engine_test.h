@@ -1,4 +1,4 @@
-// Fixtures for tests that need the engine but not the shipped game. A fault in the log fails any test.
+// A fixture for tests that need the engine but not the shipped game.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -6,30 +6,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/engine.h"
-#include "engine/platform/log.h"
 #include "harness/temp_folder.h"
+#include "support/log_recorder.h"
 
 namespace quarn {
-
-/// Collects the log for as long as it lives.
-class LogRecorder : public Tracked {
-public:
-    explicit LogRecorder(LogLevel lowest = LogLevel::Info);
-
-    bool Has(std::string_view part) const;
-
-    std::vector<std::string> lines;
-};
-
-/// While it lives faults are collected, and do not fail the test.
-class ExpectedFaults : public LogRecorder {
-public:
-    ExpectedFaults();
-    ~ExpectedFaults() override;
-};
 
 /// A run with a fixed seed and clock, a data folder of its own, and the shipped pictures and sounds within reach.
 /// The engine's types are registered; a fixture of a higher layer registers its own.

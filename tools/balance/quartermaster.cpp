@@ -79,7 +79,7 @@ bool Buy(const std::string& boxId, int keptGold = 0) {
 
 void ClaimRewards() {
     for (const LootBox* box : Database().LootBoxes())
-        if (box->isMassage && Prefs().GetInt(box->massageStr) == 0)
+        if (box->isMassage && Prefs().ReadInt(box->massageStr) == 0)
             Buy(box->Id());
 
     Service().GetAchievementList(GameInstance::OnGameServiceAchievementListResult, Refuse);

@@ -9,14 +9,14 @@
 namespace quarn {
 
 void Coverage::Watch() {
-    World::Current().sceneLoaded.Add(this, &Coverage::FindScreens);
+    World::Current().sceneEntered.Add(this, &Coverage::FindScreens);
     FindScreens();
 }
 
 void Coverage::FindScreens() {
     // A page listens to the back key; a dialog or an ending has a canvas of its own.
     screens.clear();
-    for (const Component* component : World::Current().Root().GetInChildren<Component>(true))
+    for (const Component* component : World::Current().Root().AllBelow<Component>(true))
         if (dynamic_cast<const BackKey*>(component) || dynamic_cast<const Canvas*>(component))
             screens.emplace_back(&component->Self());
     NoteScreens();

@@ -9,6 +9,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/http.h"
 #include "engine/platform/window.h"
+#include "engine/platform/window_events.h"
 #include "player/targets.h"
 
 namespace quarn {
@@ -87,6 +88,8 @@ void ScriptedPlayer::Type(std::string text) {
 }
 
 void ScriptedPlayer::Key(std::string_view name) {
+    if (!IsKeyName(std::string(name)))
+        throw PlayError(fmt::format("there is no key '{}'", name));
     Input::Current().FeedKey(name, true);
     RunFrames();
     Input::Current().FeedKey(name, false);

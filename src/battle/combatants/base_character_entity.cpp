@@ -77,14 +77,14 @@ void BaseCharacterEntity::OnCreate() {
 
     animator = Self().Get<Animator>();
     if (animator && animatorController)
-        animator->SetController(animatorController);
+        animator->SetChart(animatorController);
 }
 
 Animator* BaseCharacterEntity::CacheAnimator() const {
     return animator.Get();
 }
 
-void BaseCharacterEntity::ChangeActionClip(const AnimationClip* clip) {
+void BaseCharacterEntity::ChangeActionClip(const Clip* clip) {
     if (animator)
         animator->ReplaceClip(ANIM_ACTION_STATE, clip);
 }

@@ -14,9 +14,9 @@
 
 namespace quarn {
 
-class AnimationClip;
+class Clip;
 class Animator;
-class AnimatorController;
+class StateChart;
 class BaseAttackAnimationData;
 class BaseCharacterBuff;
 class BaseDamage;
@@ -34,7 +34,7 @@ public:
     bool isCharacter = false;
     /// By `Race`; content writes `isHuman`, `isAngel` and so on. The first that is set chooses the research bonus.
     std::array<bool, raceCount> isRace{};
-    const AnimatorController* animatorController = nullptr;
+    const StateChart* animatorController = nullptr;
     // Each of these is the combatant's own object unless it is set.
     Ref<Object> uiContainer;
     Ref<Object> bodyEffectContainer;
@@ -89,7 +89,7 @@ public:
 
     /// Null for a model that has none.
     Animator* CacheAnimator() const;
-    void ChangeActionClip(const AnimationClip* clip);
+    void ChangeActionClip(const Clip* clip);
 
 protected:
     virtual void Dead();

@@ -31,7 +31,7 @@ void CharacterEntity::OnCreate() {
     body = Self().Get<Body>();
     mover = Self().Get<TargetingRigidbody>();
     capsule = Self().Get<CapsuleVolume>();
-    capsule->isTrigger = true;
+    capsule->reportsContact = true;
     capsule->touching.Add(this, &CharacterEntity::OnTouching);
 }
 
@@ -41,7 +41,7 @@ void CharacterEntity::OnFrame() {
     if (Animator* rig = CacheAnimator()) {
         rig->SetFlag(ANIM_KEY_IS_DEAD, isDead);
         if (!isDead)
-            rig->SetReal(ANIM_KEY_SPEED, !Item() ? 0 : forcePlayMoving ? 1 : glm::length(body->velocity));
+            rig->SetNumber(ANIM_KEY_SPEED, !Item() ? 0 : forcePlayMoving ? 1 : glm::length(body->velocity));
     }
 
     // The fallen lie flat, so their upright capsules would only catch taps meant for those behind them.
@@ -88,7 +88,7 @@ bool CharacterEntity::ReceiveDamage(const Elemental* attackerElemental, const Ca
                                     const Hit& hit) {
     const bool received = BaseCharacterEntity::ReceiveDamage(attackerElemental, attackerAttributes, hit);
     if (received && CacheAnimator())
-        CacheAnimator()->SetTrigger(ANIM_KEY_HURT);
+        CacheAnimator()->FireTrigger(ANIM_KEY_HURT);
     return received;
 }
 
@@ -156,7 +156,7 @@ void CharacterEntity::PlayAnimation(const AnimationData* animation) {
     if (!animation || !CacheAnimator())
         return;
     if (animation->type == AnimationDataType::ChangeAnimationByState) {
-        CacheAnimator()->SetInteger(ANIM_KEY_ACTION_STATE, GetAnimationActionState(animation));
+        CacheAnimator()->SetNumber(ANIM_KEY_ACTION_STATE, GetAnimationActionState(animation));
         return;
     }
     ChangeActionClip(GetAnimationClip(animation));
@@ -166,7 +166,7 @@ void CharacterEntity::PlayAnimation(const AnimationData* animation) {
 void CharacterEntity::ClearActionState() {
     if (!CacheAnimator())
         return;
-    CacheAnimator()->SetInteger(ANIM_KEY_ACTION_STATE, 0);
+    CacheAnimator()->SetNumber(ANIM_KEY_ACTION_STATE, 0);
     CacheAnimator()->SetFlag(ANIM_KEY_DO_ACTION, false);
 }
 

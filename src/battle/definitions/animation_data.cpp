@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip.h"
 #include "engine/content/schema.h"
 
 namespace quarn {
@@ -56,7 +56,7 @@ float GetAnimationDuration(const AnimationData* animation) {
     return animation ? animation->AnimationDuration() : 0;
 }
 
-const AnimationClip* GetAnimationClip(const AnimationData* animation) {
+const Clip* GetAnimationClip(const AnimationData* animation) {
     return animation ? animation->animationClip : nullptr;
 }
 

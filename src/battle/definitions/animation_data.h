@@ -6,7 +6,7 @@
 
 namespace quarn {
 
-class AnimationClip;
+class Clip;
 class BaseDamage;
 
 enum class AnimationDataType { ChangeAnimationByState, ChangeAnimationByClip };
@@ -22,7 +22,7 @@ public:
     int animationActionState = 0;
     float animationDuration = 0;
     // By clip: what goes into the animator's action slot.
-    const AnimationClip* animationClip = nullptr;
+    const Clip* animationClip = nullptr;
 
     static void Describe(Schema<AnimationData>& schema);
 
@@ -69,7 +69,7 @@ public:
 // An action may have no animation. It then takes no time, and is a direct hit at close quarters.
 int GetAnimationActionState(const AnimationData* animation);
 float GetAnimationDuration(const AnimationData* animation);
-const AnimationClip* GetAnimationClip(const AnimationData* animation);
+const Clip* GetAnimationClip(const AnimationData* animation);
 float GetHitDuration(const BaseAttackAnimationData* animation);
 Template<BaseDamage> GetDamage(const BaseAttackAnimationData* animation);
 bool GetIsRangeAttack(const AttackAnimationData* animation);

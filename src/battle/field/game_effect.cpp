@@ -28,11 +28,11 @@ void GameEffect::DestroyAll(std::vector<Ref<GameEffect>>& effects) {
 }
 
 void GameEffect::OnCreate() {
-    for (Particles* emitter : Self().GetInChildren<Particles>()) {
+    for (Particles* emitter : Self().AllBelow<Particles>()) {
         particles.push_back(emitter);
         emitter->Play();
     }
-    for (SoundSource* source : Self().GetInChildren<SoundSource>()) {
+    for (SoundSource* source : Self().AllBelow<SoundSource>()) {
         audioSources.push_back(source);
         source->Play();
     }

@@ -10,20 +10,20 @@ void AudioSetting::Describe(Schema<AudioSetting>& schema) {
 }
 
 bool AudioSetting::IsOn() const {
-    return Prefs().GetInt(KeyVolumeOnPrefix + id, 1) != 0;
+    return Prefs().ReadInt(KeyVolumeOnPrefix + id, 1) != 0;
 }
 
 void AudioSetting::SetIsOn(bool isOn) {
-    Prefs().SetInt(KeyVolumeOnPrefix + id, isOn ? 1 : 0);
+    Prefs().WriteInt(KeyVolumeOnPrefix + id, isOn ? 1 : 0);
     Prefs().Save();
 }
 
 float AudioSetting::Level() const {
-    return IsOn() ? Prefs().GetFloat(KeyVolumeLevelPrefix + id, 1) : 0;
+    return IsOn() ? Prefs().ReadFloat(KeyVolumeLevelPrefix + id, 1) : 0;
 }
 
 void AudioSetting::SetLevel(float level) {
-    Prefs().SetFloat(KeyVolumeLevelPrefix + id, level);
+    Prefs().WriteFloat(KeyVolumeLevelPrefix + id, level);
     Prefs().Save();
 }
 

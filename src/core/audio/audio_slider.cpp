@@ -18,7 +18,7 @@ void AudioSlider::OnCreate() {
     slider = Self().Get<Slider>();
     slider->minValue = 0;
     slider->maxValue = 1;
-    slider->onValueChanged.Add(this, &AudioSlider::OnValueChanged);
+    slider->onChange.Add(this, &AudioSlider::OnValueChanged);
 }
 
 void AudioSlider::OnEnable() {

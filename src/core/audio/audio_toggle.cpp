@@ -16,7 +16,7 @@ void AudioToggle::Describe(Schema<AudioToggle>& schema) {
 
 void AudioToggle::OnCreate() {
     toggle = Self().Get<Toggle>();
-    toggle->onValueChanged.Add(this, &AudioToggle::OnValueChanged);
+    toggle->onChange.Add(this, &AudioToggle::OnValueChanged);
 }
 
 void AudioToggle::OnEnable() {

@@ -4,7 +4,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/schema.h"
-#include "engine/euler_angles.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -55,12 +54,12 @@ Camera* FollowCamera::CacheCamera() {
 }
 
 int FollowCamera::CameraOnOff() const {
-    return Prefs().GetInt(sideKey, _CameraOnOff);
+    return Prefs().ReadInt(sideKey, _CameraOnOff);
 }
 
 void FollowCamera::SetCameraOnOff(int value) {
     _CameraOnOff = value;
-    Prefs().SetInt(sideKey, value);
+    Prefs().WriteInt(sideKey, value);
     Prefs().Save();
 }
 
@@ -70,7 +69,7 @@ void FollowCamera::cameraBtnGo() {
 }
 
 void FollowCamera::OnStart() {
-    if (Prefs().HasKey(sideKey))
+    if (Prefs().Has(sideKey))
         TurnToChosenSide();
 }
 
@@ -125,7 +124,7 @@ void FollowCamera::ChooseZoom() {
     if (zoomDistance == 0)
         zoomDistance = leastZoom;
     if (camera && camera->orthographic)
-        camera->orthographicSize = zoomDistance;
+        camera->orthographicHalfHeight = zoomDistance;
 }
 
 }  // namespace quarn

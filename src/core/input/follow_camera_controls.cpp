@@ -54,13 +54,13 @@ void FollowCameraControls::OnStart() {
     zoomDistance = startZoomDistance;
     if (isSaveCamera)
         for (auto [suffix, value] : savedValues)
-            this->*value = Prefs().GetFloat(savePrefsPrefix + suffix, this->*value);
+            this->*value = Prefs().ReadFloat(savePrefsPrefix + suffix, this->*value);
 }
 
 void FollowCameraControls::OnFrame() {
     if (isSaveCamera) {
         for (auto [suffix, value] : savedValues)
-            Prefs().SetFloat(savePrefsPrefix + suffix, this->*value);
+            Prefs().WriteFloat(savePrefsPrefix + suffix, this->*value);
         Prefs().Save();
     }
 

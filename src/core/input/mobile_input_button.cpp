@@ -9,11 +9,11 @@ void MobileInputButton::Describe(Schema<MobileInputButton>& schema) {
     schema.Field("keyName", &MobileInputButton::keyName).Required();
 }
 
-void MobileInputButton::OnPointerDown(const PointerEvent&) {
+void MobileInputButton::OnFingerDown(const PointerEvent&) {
     InputManager::SetButtonDown(keyName);
 }
 
-void MobileInputButton::OnPointerUp(const PointerEvent&) {
+void MobileInputButton::OnFingerUp(const PointerEvent&) {
     InputManager::SetButtonUp(keyName);
 }
 

@@ -11,8 +11,8 @@ public:
 
     std::string keyName;
 
-    void OnPointerDown(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override;
+    void OnFingerDown(const PointerEvent&) override;
+    void OnFingerUp(const PointerEvent&) override;
 };
 
 }  // namespace quarn

@@ -18,8 +18,8 @@ void MobileMovementJoystick::OnCreate() {
     defaultControllerLocalPosition = Rect::Of(*movementController).At();
 }
 
-void MobileMovementJoystick::OnPointerDown(const PointerEvent& event) {
-    pointerId = event.pointerId;
+void MobileMovementJoystick::OnFingerDown(const PointerEvent& event) {
+    pointerId = event.finger;
     startDragPosition = GetPointerPosition(pointerId);
     Rect& knob = Rect::Of(*movementController);
     if (movementBackground) {
@@ -46,7 +46,7 @@ void MobileMovementJoystick::OnFrame() {
     UpdateVirtualAxes(travel / range);
 }
 
-void MobileMovementJoystick::OnPointerUp(const PointerEvent&) {
+void MobileMovementJoystick::OnFingerUp(const PointerEvent&) {
     Rest();
     isDragging = false;
 }

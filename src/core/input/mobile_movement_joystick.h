@@ -17,8 +17,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent&) override;
+    void OnFingerDown(const PointerEvent& event) override;
+    void OnFingerUp(const PointerEvent&) override;
 
 private:
     void Rest();

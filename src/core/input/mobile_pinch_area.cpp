@@ -13,13 +13,13 @@ void MobilePinchArea::Describe(Schema<MobilePinchArea>& schema) {
     schema.Field("sensitivity", &MobilePinchArea::sensitivity);
 }
 
-void MobilePinchArea::OnPointerDown(const PointerEvent& event) {
-    if (std::ranges::count(pointers, event.pointerId) == 0)
-        pointers.push_back(event.pointerId);
+void MobilePinchArea::OnFingerDown(const PointerEvent& event) {
+    if (std::ranges::count(pointers, event.finger) == 0)
+        pointers.push_back(event.finger);
 }
 
-void MobilePinchArea::OnPointerUp(const PointerEvent& event) {
-    std::erase(pointers, event.pointerId);
+void MobilePinchArea::OnFingerUp(const PointerEvent& event) {
+    std::erase(pointers, event.finger);
 }
 
 void MobilePinchArea::OnFrame() {

@@ -14,8 +14,8 @@ public:
 
     void OnFrame() override;
     void OnDisable() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnFingerDown(const PointerEvent& event) override;
+    void OnFingerUp(const PointerEvent& event) override;
 
 private:
     float Closing() const;

@@ -13,17 +13,17 @@ void MobileSwipeAndPinchArea::Describe(Schema<MobileSwipeAndPinchArea>& schema) 
     });
 }
 
-void MobileSwipeAndPinchArea::OnPointerDown(const PointerEvent& event) {
+void MobileSwipeAndPinchArea::OnFingerDown(const PointerEvent& event) {
     ++pointerCount;
     if (pointerCount <= 2)
-        Self().Get<MobilePinchArea>()->OnPointerDown(event);
+        Self().Get<MobilePinchArea>()->OnFingerDown(event);
     if (pointerCount == 1)
-        Self().Get<MobileSwipeArea>()->OnPointerDown(event);
+        Self().Get<MobileSwipeArea>()->OnFingerDown(event);
 }
 
-void MobileSwipeAndPinchArea::OnPointerUp(const PointerEvent& event) {
+void MobileSwipeAndPinchArea::OnFingerUp(const PointerEvent& event) {
     --pointerCount;
-    Self().Get<MobilePinchArea>()->OnPointerUp(event);
+    Self().Get<MobilePinchArea>()->OnFingerUp(event);
     if (pointerCount == 0)
         Self().Get<MobileSwipeArea>()->isDragging = false;
 }

@@ -10,8 +10,8 @@ public:
     static void Describe(Schema<MobileSwipeAndPinchArea>& schema);
 
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
+    void OnFingerDown(const PointerEvent& event) override;
+    void OnFingerUp(const PointerEvent& event) override;
 
 private:
     int pointerCount = 0;

@@ -10,8 +10,8 @@ void MobileSwipeArea::Describe(Schema<MobileSwipeArea>& schema) {
     schema.Field("ySensitivity", &MobileSwipeArea::ySensitivity);
 }
 
-void MobileSwipeArea::OnPointerDown(const PointerEvent& event) {
-    pointerId = event.pointerId;
+void MobileSwipeArea::OnFingerDown(const PointerEvent& event) {
+    pointerId = event.finger;
     previousTouchPosition = GetPointerPosition(pointerId);
     isDragging = true;
 }

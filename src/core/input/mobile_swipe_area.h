@@ -14,8 +14,8 @@ public:
 
     void OnDisable() override;
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent&) override { isDragging = false; }
+    void OnFingerDown(const PointerEvent& event) override;
+    void OnFingerUp(const PointerEvent&) override { isDragging = false; }
 
 private:
     std::optional<Vec2> previousTouchPosition;

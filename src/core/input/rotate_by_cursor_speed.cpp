@@ -2,7 +2,6 @@
 
 #include "core/input/input_manager.h"
 #include "engine/content/schema.h"
-#include "engine/euler_angles.h"
 
 namespace quarn {
 

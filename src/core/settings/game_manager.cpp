@@ -24,7 +24,7 @@ WatchedBoost& Watched(Boost boost) {
 }
 
 void Store(std::string_view key, int value) {
-    Prefs().SetInt(key, value);
+    Prefs().WriteInt(key, value);
     Prefs().Save();
 }
 
@@ -77,7 +77,7 @@ void GameManager::SetRewardValue(Boost boost, int value) {
 }
 
 int GameManager::AdsXValue(Boost boost) {
-    return Prefs().GetInt(BoughtKey(boost));
+    return Prefs().ReadInt(BoughtKey(boost));
 }
 
 void GameManager::SetAdsXValue(Boost boost, int value) {
@@ -85,7 +85,7 @@ void GameManager::SetAdsXValue(Boost boost, int value) {
 }
 
 int GameManager::MusicOnOff() {
-    return Prefs().GetInt("MusicOnOff");
+    return Prefs().ReadInt("MusicOnOff");
 }
 
 void GameManager::SetMusicOnOff(int value) {
@@ -93,7 +93,7 @@ void GameManager::SetMusicOnOff(int value) {
 }
 
 int GameManager::QualityValue() {
-    return Prefs().GetInt("QualityValue");
+    return Prefs().ReadInt("QualityValue");
 }
 
 void GameManager::SetQualityValue(int value) {
@@ -101,7 +101,7 @@ void GameManager::SetQualityValue(int value) {
 }
 
 int GameManager::AutoStageValue() {
-    return Prefs().GetInt("AutoStageValue");
+    return Prefs().ReadInt("AutoStageValue");
 }
 
 void GameManager::SetAutoStageValue(int value) {
@@ -109,7 +109,7 @@ void GameManager::SetAutoStageValue(int value) {
 }
 
 int GameManager::ResearchGold() {
-    return Prefs().GetInt("ResearchGold");
+    return Prefs().ReadInt("ResearchGold");
 }
 
 void GameManager::SetResearchGold(int value) {
@@ -117,7 +117,7 @@ void GameManager::SetResearchGold(int value) {
 }
 
 int GameManager::ResearchLv(Race race) {
-    return Prefs().GetInt(ResearchLevelKey(race));
+    return Prefs().ReadInt(ResearchLevelKey(race));
 }
 
 void GameManager::SetResearchLv(Race race, int level) {
@@ -125,11 +125,11 @@ void GameManager::SetResearchLv(Race race, int level) {
 }
 
 float GameManager::Research(Race race, ResearchStat stat) {
-    return Prefs().GetFloat(ResearchKey(race, stat));
+    return Prefs().ReadFloat(ResearchKey(race, stat));
 }
 
 void GameManager::SetResearch(Race race, ResearchStat stat, float percent) {
-    Prefs().SetFloat(ResearchKey(race, stat), percent);
+    Prefs().WriteFloat(ResearchKey(race, stat), percent);
     Prefs().Save();
 }
 

@@ -13,7 +13,7 @@ struct Listening {
 };
 
 int CanvasOrder(const BackKey& key) {
-    const auto* canvas = key.Self().GetInParents<Canvas>();
+    const auto* canvas = key.Self().GetAbove<Canvas>();
     return canvas ? canvas->order : 0;
 }
 

@@ -13,7 +13,7 @@ inline void RemoveAllChildren(Object& parent) {
 /// On the object itself and its active descendants.
 template <class T>
 void EnableComponentsInChildren(Object& parent, bool enabled) {
-    for (T* component : parent.GetInChildren<T>())
+    for (T* component : parent.AllBelow<T>())
         component->SetEnabled(enabled);
 }
 

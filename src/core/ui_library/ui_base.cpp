@@ -2,7 +2,7 @@
 
 #include "core/ui_library/transform_helpers.h"
 #include "engine/content/schema.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/visual.h"
 
 namespace quarn {
 
@@ -61,11 +61,11 @@ void UIBase::ValidateRoot() {
 }
 
 void UIBase::SetEnableGraphics(bool isEnable) {
-    TransformHelpers::EnableComponentsInChildren<Graphic>(Self(), isEnable);
+    TransformHelpers::EnableComponentsInChildren<Visual>(Self(), isEnable);
 }
 
 void UIBase::SetGraphicsAlpha(float alpha) {
-    for (Graphic* graphic : Self().GetInChildren<Graphic>())
+    for (Visual* graphic : Self().AllBelow<Visual>())
         graphic->color.a = alpha;
 }
 

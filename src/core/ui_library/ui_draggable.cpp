@@ -24,27 +24,27 @@ void UIDraggable::Describe(Schema<UIDraggable>& schema) {
 
 void UIDraggable::OnEnable() {
     if (setAsLastSiblingOnEnable)
-        Self().MoveToLastSibling();
+        Self().BringToFront();
 }
 
-void UIDraggable::OnPointerClick(const PointerEvent&) {
+void UIDraggable::OnFingerTap(const PointerEvent&) {
     if (setAsLastSiblingOnDrag)
-        Self().MoveToLastSibling();
+        Self().BringToFront();
 }
 
-void UIDraggable::OnBeginDrag(const PointerEvent& event) {
-    offset = Rect::Of(Self()).ScreenPosition() - event.pressPosition;
+void UIDraggable::OnDragStart(const PointerEvent& event) {
+    offset = Rect::Of(Self()).ScreenPosition() - event.downAt;
     SetOpacity(draggedOpacity);
 }
 
-void UIDraggable::OnDrag(const PointerEvent& event) {
+void UIDraggable::OnDragMove(const PointerEvent& event) {
     Rect::Of(Self()).SetScreenPosition(event.position + offset);
     if (setAsLastSiblingOnDrag)
-        Self().MoveToLastSibling();
+        Self().BringToFront();
     UpdateKeepInScreen();
 }
 
-void UIDraggable::OnEndDrag(const PointerEvent&) {
+void UIDraggable::OnDragEnd(const PointerEvent&) {
     SetOpacity(1);
     UpdateKeepInScreen();
 }

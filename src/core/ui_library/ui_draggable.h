@@ -19,10 +19,10 @@ public:
 
     void OnEnable() override;
 
-    void OnPointerClick(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnFingerTap(const PointerEvent& event) override;
+    void OnDragStart(const PointerEvent& event) override;
+    void OnDragMove(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
 
     void UpdateKeepInScreen();
 

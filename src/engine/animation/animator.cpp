@@ -25,22 +25,20 @@ void Animator::Replacement::Describe(Schema<Replacement>& schema) {
 }
 
 void Animator::Describe(Schema<Animator>& schema) {
-    schema.Field("controller", &Animator::controller);
+    schema.Field("chart", &Animator::chart);
     schema.Field("replacements", &Animator::replacements);
     schema.Field("realTime", &Animator::realTime);
-    schema.Field("speed", &Animator::speed).AtLeast(0);
     schema.Field("stagger", &Animator::stagger);
-    schema.Action("SetTrigger", &Animator::SetTrigger);
 }
 
-void Animator::SetController(const AnimatorController* value) {
-    if (std::exchange(controller, value) == value)
+void Animator::SetChart(const StateChart* value) {
+    if (std::exchange(chart, value) == value)
         return;
     state = nullptr;
     mustRestart = true;
 }
 
-void Animator::ReplaceClip(std::string_view stateName, const AnimationClip* clip) {
+void Animator::ReplaceClip(std::string_view stateName, const Clip* clip) {
     if (auto found = std::ranges::find(replacements, stateName, &Replacement::state); found != replacements.end())
         found->clip = clip;
     else
@@ -48,7 +46,7 @@ void Animator::ReplaceClip(std::string_view stateName, const AnimationClip* clip
     mustRestart |= StateName() == stateName;
 }
 
-void Animator::SetReal(std::string_view name, float value) {
+void Animator::SetNumber(std::string_view name, float value) {
     auto found = std::ranges::find(parameters, name, &NamedValue::name);
     if (found == parameters.end())
         parameters.push_back({std::string(name), value});
@@ -62,12 +60,12 @@ float Animator::Parameter(std::string_view name) const {
     return found == parameters.end() ? 0 : found->value;
 }
 
-void Animator::SetTrigger(const std::string& name) {
-    ResetTrigger(name);
+void Animator::FireTrigger(const std::string& name) {
+    CancelTrigger(name);
     triggers.push_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::CancelTrigger(std::string_view name) {
     std::erase(triggers, name);
 }
 
@@ -88,30 +86,30 @@ void Animator::OnDisable() {
 }
 
 void Animator::OnLateFrame() {
-    Advance(speed * (realTime ? Time().realDelta : Time().delta));
+    Advance(realTime ? Time().realDelta : Time().delta);
 }
 
-const AnimationClip* Animator::ClipOf(const AnimatorState& of) const {
+const Clip* Animator::ClipOf(const ChartState& of) const {
     const auto found = std::ranges::find(replacements, of.name, &Replacement::state);
     return found == replacements.end() ? of.clip : found->clip;
 }
 
-bool Animator::Allows(const AnimatorState& candidate) const {
-    return std::ranges::all_of(candidate.when, [this](const AnimatorCondition& condition) {
+bool Animator::Allows(const ChartState& candidate) const {
+    return std::ranges::all_of(candidate.when, [this](const ChartCondition& condition) {
         return condition.HoldsFor(Parameter(condition.parameter));
     });
 }
 
-bool Animator::IsTriggered(const AnimatorState& candidate) const {
+bool Animator::IsTriggered(const ChartState& candidate) const {
     return std::ranges::find(triggers, candidate.trigger) != triggers.end();
 }
 
-const AnimatorState* Animator::Choose() const {
-    if (!controller)
+const ChartState* Animator::Choose() const {
+    if (!chart)
         return nullptr;
-    const AnimationClip* playing = state ? ClipOf(*state) : nullptr;
-    const AnimatorState* unfinished = playing && stateTime < playing->length ? state : nullptr;
-    for (const AnimatorState& candidate : controller->states)
+    const Clip* playing = state ? ClipOf(*state) : nullptr;
+    const ChartState* unfinished = playing && stateTime < playing->length ? state : nullptr;
+    for (const ChartState& candidate : chart->states)
         if ((candidate.trigger.empty() || IsTriggered(candidate) || &candidate == unfinished) && Allows(candidate))
             return &candidate;
     return nullptr;
@@ -121,7 +119,7 @@ void Animator::Advance(float seconds) {
     clock += seconds;
     const float before = std::exchange(stateTime, stateTime + seconds);
 
-    const AnimatorState* chosen = Choose();
+    const ChartState* chosen = Choose();
     if (chosen != state || mustRestart || (chosen && IsTriggered(*chosen))) {
         poser.Hold();
         // The first pose is shown as it is: a fade from rest would flash a page that starts out hidden.
@@ -130,7 +128,7 @@ void Animator::Advance(float seconds) {
         stateTime = 0;
         mustRestart = false;
         isSettled = false;
-    } else if (const AnimationClip* playing = state ? ClipOf(*state) : nullptr) {
+    } else if (const Clip* playing = state ? ClipOf(*state) : nullptr) {
         const float start = playing->loop ? headStart : 0;
         playing->PlaySounds(Self(), start + before, start + stateTime);
     }
@@ -138,8 +136,8 @@ void Animator::Advance(float seconds) {
     if (isSettled)
         return;
 
-    const AnimationClip* clip = state ? ClipOf(*state) : nullptr;
-    const AnimationClip* overlay = state ? state->overlay : nullptr;
+    const Clip* clip = state ? ClipOf(*state) : nullptr;
+    const Clip* overlay = state ? state->overlay : nullptr;
     poser.Begin();
     if (overlay)
         poser.Sample(Self(), *overlay, static_cast<float>(std::fmod(clock, overlay->length)));

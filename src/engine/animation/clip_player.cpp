@@ -13,7 +13,6 @@ void ClipPlayer::Describe(Schema<ClipPlayer>& schema) {
     schema.Field("realTime", &ClipPlayer::realTime);
     schema.Field("speed", &ClipPlayer::speed).AtLeast(0);
     schema.Field("delay", &ClipPlayer::delay).AtLeast(0);
-    schema.Field("onEnd", &ClipPlayer::onEnd);
     schema.Action("Play", &ClipPlayer::Play);
 }
 
@@ -38,10 +37,7 @@ void ClipPlayer::OnLateFrame() {
     if (clip->loop)
         time = time < 0 ? time : std::fmod(time, clip->length);
     Show();
-    if (time >= clip->length) {
-        isPlaying = false;
-        onEnd.Raise();
-    }
+    isPlaying = time < clip->length;
 }
 
 void ClipPlayer::Show() {

@@ -8,14 +8,12 @@ namespace quarn {
 
 class ClipPlayer : public Component {
 public:
-    const AnimationClip* clip = nullptr;
+    const Clip* clip = nullptr;
     /// Ignores pause and fast-forward, as the interface should.
     bool realTime = false;
     float speed = 1;
     /// Seconds for which the first pose is held.
     float delay = 0;
-    /// When a clip that does not loop is over.
-    Event<> onEnd;
 
     static void Describe(Schema<ClipPlayer>& schema);
 

@@ -26,13 +26,13 @@ void Poser::Begin() {
         joint.now = {};
 }
 
-void Poser::Sample(Object& top, const AnimationClip& clip, float seconds) {
+void Poser::Sample(Object& top, const Clip& clip, float seconds) {
     const float time = clip.loop ? std::fmod(seconds, clip.length) : seconds;
     const Binding& binding = Bind(top, clip);
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         if (binding.joints[i] < 0)
             continue;
-        const AnimationTrack& track = clip.tracks[i];
+        const ClipTrack& track = clip.tracks[i];
         Pose& pose = joints[binding.joints[i]].now;
         if (track.position)
             pose.position = track.position.At(time);
@@ -79,20 +79,20 @@ void Poser::Release() {
     bindings.clear();
 }
 
-const Poser::Binding& Poser::Bind(Object& top, const AnimationClip& clip) {
+const Poser::Binding& Poser::Bind(Object& top, const Clip& clip) {
     for (const Binding& binding : bindings)
         if (binding.clip == &clip)
             return binding;
 
     Binding binding{&clip, {}};
-    for (const AnimationTrack& track : clip.tracks) {
+    for (const ClipTrack& track : clip.tracks) {
         Object* target = track.target.empty() ? &top : top.Find(track.target);
         binding.joints.push_back(target ? JointFor(*target, track) : -1);
     }
     return bindings.emplace_back(std::move(binding));
 }
 
-int Poser::JointFor(Object& object, const AnimationTrack& track) {
+int Poser::JointFor(Object& object, const ClipTrack& track) {
     auto joint = std::ranges::find(joints, &object, [](const Joint& known) { return known.object.Get(); });
     if (joint == joints.end())
         joint = joints.insert(joint, {.object = &object});

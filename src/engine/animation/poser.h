@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip.h"
 #include "engine/scene/ref.h"
 
 namespace quarn {
@@ -17,7 +17,7 @@ public:
     /// Starts a pose: everything at rest.
     void Begin();
     /// Lays the clip, `seconds` after its start, over the pose.
-    void Sample(Object& top, const AnimationClip& clip, float seconds);
+    void Sample(Object& top, const Clip& clip, float seconds);
     /// Moves the objects. A `share` below 1 stops that far along the way from the held pose.
     void Apply(float share = 1);
 
@@ -43,13 +43,13 @@ private:
     };
 
     struct Binding {
-        const AnimationClip* clip;
+        const Clip* clip;
         /// For each track its joint, or -1.
         std::vector<int> joints;
     };
 
-    const Binding& Bind(Object& top, const AnimationClip& clip);
-    int JointFor(Object& object, const AnimationTrack& track);
+    const Binding& Bind(Object& top, const Clip& clip);
+    int JointFor(Object& object, const ClipTrack& track);
 
     std::vector<Joint> joints;
     std::vector<Binding> bindings;

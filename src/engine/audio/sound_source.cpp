@@ -11,7 +11,6 @@ void SoundSource::Describe(Schema<SoundSource>& schema) {
     schema.Field("loop", &SoundSource::loop);
     schema.Field("playOnEnable", &SoundSource::playOnEnable);
     schema.Action("Play", &SoundSource::Play);
-    schema.Action("Stop", &SoundSource::Stop);
 }
 
 void SoundSource::OnEnable() {

@@ -141,7 +141,7 @@ void Content::NoteTemplateUse(const std::string& id, const TypeInfo& type, std::
         templateUses.push_back({id, &type, std::move(where)});
 }
 
-std::vector<std::string> Content::Check() {
+std::vector<std::string> Content::Check(const std::vector<std::string>& otherTemplates) {
     std::vector<std::string> problems;
     const auto check = [&problems](const std::string& where, auto work) {
         try {
@@ -156,6 +156,8 @@ std::vector<std::string> Content::Check() {
     isChecking = true;
     check(folder, [this] { LoadDefinitions(); });
     for (const std::string& id : IdsUnder("scenes"))
+        check(id, [&] { Build(id); });
+    for (const std::string& id : otherTemplates)
         check(id, [&] { Build(id); });
     // The list grows as templates name others. A broken one is built once, or it could name itself for ever.
     std::set<std::string> built;

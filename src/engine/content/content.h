@@ -87,7 +87,8 @@ public:
     Object& Original(const std::string& id);
 
     /// Loads the definitions, every scene and every template that they use, and answers all problems found.
-    std::vector<std::string> Check();
+    /// `otherTemplates` are those that the scenes would use with other values.
+    std::vector<std::string> Check(const std::vector<std::string>& otherTemplates = {});
 
     /// The parsed file. Throws `ValueError` when there is none, `ContentError` when it is not XML.
     const Element& File(const std::string& id);

@@ -26,7 +26,7 @@ void Physics::ReportContact() {
         placed.emplace_back(volume, volume->WorldShape());
 
     for (const auto& [trigger, shape] : placed) {
-        if (!trigger->isTrigger)
+        if (!trigger->reportsContact)
             continue;
         for (const auto& [other, otherShape] : placed)
             if (shape.Touches(otherShape) && &other->Self() != &trigger->Self())
@@ -41,7 +41,8 @@ std::optional<RayHit> Physics::Cast(Ray ray, const RayFilter& filter) const {
 
     std::optional<RayHit> nearest;
     for (const Ref<Volume>& volume : volumes) {
-        if (!volume || (volume->isTrigger && !filter.hitsTriggers) || !(filter.layers >> volume->Self().layer & 1))
+        if (!volume || (volume->reportsContact && !filter.includesTriggers) ||
+            !(filter.layers >> volume->Self().layer & 1))
             continue;
         const auto distance = volume->WorldShape().Entry(ray);
         if (distance && *distance <= filter.maxDistance && (!nearest || *distance < nearest->distance))

@@ -15,7 +15,7 @@ struct RayFilter {
     float maxDistance = std::numeric_limits<float>::infinity();
     /// One bit for each `Object::layer`.
     std::uint32_t layers = ~0u;
-    bool hitsTriggers = true;
+    bool includesTriggers = true;
 };
 
 struct RayHit {

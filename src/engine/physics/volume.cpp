@@ -10,7 +10,7 @@ namespace quarn {
 
 void Volume::Describe(Schema<Volume>& schema) {
     schema.Field("center", &Volume::center);
-    schema.Field("isTrigger", &Volume::isTrigger);
+    schema.Field("reportsContact", &Volume::reportsContact);
 }
 
 void Volume::OnEnable() {

@@ -10,8 +10,8 @@ class Volume : public Component {
 public:
     /// In the object's own space.
     Vec3 center{0};
-    /// Only a trigger reports contact.
-    bool isTrigger = false;
+    /// Makes it a trigger.
+    bool reportsContact = false;
     /// Raised at every physics step, for each other volume that this trigger touches.
     Event<Volume&> touching;
 

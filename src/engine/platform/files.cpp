@@ -1,8 +1,6 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,12 +26,6 @@ void WriteAndSync(const std::string& path, std::string_view bytes) {
     }
     if (fsync(file.number) != 0)
         ThrowLastError(path);
-}
-
-int OpenFolder(const std::string& folder) {
-    if (std::error_code ignored; std::filesystem::create_directories(folder, ignored))
-        chmod(folder.c_str(), 0700);
-    return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 }  // namespace
@@ -72,13 +64,6 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
 FileDescriptor::~FileDescriptor() {
     if (number >= 0)
         close(number);
-}
-
-FolderLock::FolderLock(const std::string& folder) : file(OpenFolder(folder)) {
-    if (file.number < 0)
-        ThrowLastError("The data folder " + folder + " cannot be opened");
-    if (flock(file.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-        throw std::runtime_error("Quarn is already running on the data folder " + folder + ".");
 }
 
 }  // namespace quarn

@@ -1,4 +1,4 @@
-// Whole-file reading and writing, and the lock on the data folder.
+// Whole-file reading and writing.
 #pragma once
 
 #include <optional>
@@ -23,16 +23,6 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     const int number;
-};
-
-/// Makes the folder if need be and keeps other copies of the game out of it. The system lets go when the process dies.
-class FolderLock {
-public:
-    /// Throws `std::runtime_error`, with a text for the player, when the folder is in use or cannot be made.
-    explicit FolderLock(const std::string& folder);
-
-private:
-    FileDescriptor file;
 };
 
 }  // namespace quarn

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/calendar.h"
-#include "engine/platform/files.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
 

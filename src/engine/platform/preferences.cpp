@@ -48,7 +48,7 @@ bool Preferences::Parse(const std::string& text) {
     return true;
 }
 
-bool Preferences::HasKey(std::string_view key) const {
+bool Preferences::Has(std::string_view key) const {
     return values.contains(key);
 }
 
@@ -59,15 +59,15 @@ V Preferences::Get(std::string_view key, V fallback) const {
     return value ? *value : fallback;
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const {
+int Preferences::ReadInt(std::string_view key, int fallback) const {
     return Get(key, fallback);
 }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const {
+float Preferences::ReadFloat(std::string_view key, float fallback) const {
     return Get(key, fallback);
 }
 
-std::string Preferences::GetString(std::string_view key, std::string fallback) const {
+std::string Preferences::ReadText(std::string_view key, std::string fallback) const {
     return Get(key, std::move(fallback));
 }
 
@@ -81,7 +81,7 @@ void Preferences::Set(std::string_view key, Value value) {
     changed = true;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
+void Preferences::Remove(std::string_view key) {
     if (const auto found = values.find(key); found != values.end()) {
         values.erase(found);
         changed = true;

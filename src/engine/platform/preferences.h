@@ -14,16 +14,16 @@ public:
     /// A damaged file is moved aside with a log line, and the store starts empty.
     explicit Preferences(std::string path);
 
-    bool HasKey(std::string_view key) const;
+    bool Has(std::string_view key) const;
     /// A key that is missing, or holds another kind of value, reads as `fallback`.
-    int GetInt(std::string_view key, int fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
-    std::string GetString(std::string_view key, std::string fallback = {}) const;
+    int ReadInt(std::string_view key, int fallback = 0) const;
+    float ReadFloat(std::string_view key, float fallback = 0) const;
+    std::string ReadText(std::string_view key, std::string fallback = {}) const;
 
-    void SetInt(std::string_view key, int value) { Set(key, value); }
-    void SetFloat(std::string_view key, float value) { Set(key, value); }
-    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
-    void DeleteKey(std::string_view key);
+    void WriteInt(std::string_view key, int value) { Set(key, value); }
+    void WriteFloat(std::string_view key, float value) { Set(key, value); }
+    void WriteText(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Remove(std::string_view key);
 
     /// Costs nothing when nothing has changed. A failure is logged, leaves the old file whole and answers false.
     bool Save();

@@ -100,7 +100,7 @@ public:
         }
         // Goods that are paid for are never charged twice.
         for (const auto key : {PendingKey, OwnedKey})
-            if (store.ledger->HasKey(key(product))) {
+            if (store.ledger->Has(key(product))) {
                 store.Later([this, product, key] { Report(product, key(product)); });
                 return;
             }
@@ -109,9 +109,9 @@ public:
 
     void ConfirmPurchase(const Product& product) override {
         Preferences& ledger = *store.ledger;
-        if (product.type != ProductType::Consumable && ledger.HasKey(PendingKey(product)))
-            ledger.SetString(OwnedKey(product), ledger.GetString(PendingKey(product)));
-        ledger.DeleteKey(PendingKey(product));
+        if (product.type != ProductType::Consumable && ledger.Has(PendingKey(product)))
+            ledger.WriteText(OwnedKey(product), ledger.ReadText(PendingKey(product)));
+        ledger.Remove(PendingKey(product));
         ledger.Save();
     }
 
@@ -121,11 +121,11 @@ public:
     }
 
     void Report(Product product, const std::string& ledgerKey) {
-        if (!Listener() || !store.ledger->HasKey(ledgerKey))
+        if (!Listener() || !store.ledger->Has(ledgerKey))
             return;
-        product.receipt = Receipt(product, store.ledger->GetString(ledgerKey));
+        product.receipt = Receipt(product, store.ledger->ReadText(ledgerKey));
         Guarded("a store listener", [&] {
-            if (Listener()->ProcessPurchase(product) == PurchaseProcessing::Complete)
+            if (Listener()->ProcessPurchase(product) == Delivery::Complete)
                 ConfirmPurchase(product);
         });
     }
@@ -210,9 +210,9 @@ void SandboxStore::Open(Session& session, const Product& product) {
 void SandboxStore::Buy() {
     if (!checkout || checkout->isPaid)
         return;
-    ledger->SetString(PendingKey(checkout->product), Platform::NewGuid());
+    ledger->WriteText(PendingKey(checkout->product), Platform::NewGuid());
     if (!ledger->Save()) {
-        ledger->DeleteKey(PendingKey(checkout->product));
+        ledger->Remove(PendingKey(checkout->product));
         Fail();
         return;
     }

@@ -41,7 +41,7 @@ struct Product {
 };
 
 /// A pending purchase is kept by the store, and reported again until it is confirmed.
-enum class PurchaseProcessing { Complete, Pending };
+enum class Delivery { Complete, Pending };
 
 enum class InitializationFailure { NoStore, NothingListed };
 enum class PurchaseFailure { NotListed, Busy, Cancelled, Declined };
@@ -61,7 +61,7 @@ class StoreListener {
 public:
     virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;
     virtual void OnInitializeFailed(InitializationFailure reason) = 0;
-    virtual PurchaseProcessing ProcessPurchase(const Product& product) = 0;
+    virtual Delivery ProcessPurchase(const Product& product) = 0;
     virtual void OnPurchaseFailed(const Product& product, PurchaseFailure reason) = 0;
 
 protected:

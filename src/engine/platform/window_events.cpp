@@ -76,4 +76,8 @@ void FeedInput(const SDL_Event& event, Vec2 pixelsPerPoint) {
     }
 }
 
+bool IsKeyName(const std::string& name) {
+    return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN;
+}
+
 }  // namespace quarn

@@ -16,7 +16,8 @@ constexpr float farOffScreen = -100'000;
 
 /// Half the width and height of the view: at a distance of 1, or at any distance when it is orthographic.
 Vec2 HalfView(const Camera& camera, float aspect) {
-    const float height = camera.orthographic ? camera.orthographicSize : std::tan(glm::radians(camera.fieldOfView) / 2);
+    const float height =
+        camera.orthographic ? camera.orthographicHalfHeight : std::tan(glm::radians(camera.fieldOfView) / 2);
     return Vec2(aspect, 1) * height * std::max(1.0f, camera.minAspect / aspect);
 }
 
@@ -25,12 +26,12 @@ Vec2 HalfView(const Camera& camera, float aspect) {
 void Camera::Describe(Schema<Camera>& schema) {
     schema.Field("fieldOfView", &Camera::fieldOfView).Range(1, 170);
     schema.Field("orthographic", &Camera::orthographic);
-    schema.Field("orthographicSize", &Camera::orthographicSize).AtLeast(0.0001);
+    schema.Field("orthographicHalfHeight", &Camera::orthographicHalfHeight).AtLeast(0.0001);
     schema.Field("minAspect", &Camera::minAspect).AtLeast(0);
     schema.Field("nearClip", &Camera::nearClip).AtLeast(0.001);
     schema.Field("farClip", &Camera::farClip);
     schema.Field("viewport", &Camera::viewport);
-    schema.Field("layerMask", &Camera::layerMask);
+    schema.Field("layers", &Camera::layers);
     schema.Field("order", &Camera::order);
     schema.Field("clear", &Camera::clear);
     schema.Field("background", &Camera::background);

@@ -25,7 +25,7 @@ public:
     float fieldOfView = 40;
     bool orthographic = false;
     /// Half the height of an orthographic view.
-    float orthographicSize = 5;
+    float orthographicHalfHeight = 5;
     /// A viewport narrower than this shows as much from side to side as one of this width over height would.
     float minAspect = 0;
     float nearClip = 0.3f;
@@ -33,7 +33,7 @@ public:
     /// Left, top, width and height, as shares of the screen.
     Vec4 viewport{0, 0, 1, 1};
     /// Bit n set: objects of layer n are drawn.
-    int layerMask = -1;
+    int layers = -1;
     /// Higher is drawn later.
     int order = 0;
     ClearMode clear = ClearMode::Sky;

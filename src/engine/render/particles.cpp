@@ -50,7 +50,7 @@ void Particles::Describe(Schema<Particles>& schema) {
     schema.AllowMany();
     schema.Field("autoPlay", &Particles::autoPlay);
     schema.Field("loop", &Particles::loop);
-    schema.Field("prewarm", &Particles::prewarm);
+    schema.Field("startsFull", &Particles::startsFull);
     schema.Field("delay", &Particles::delay).AtLeast(0);
     schema.Field("duration", &Particles::duration).AtLeast(0.01);
     schema.Field("burst", &Particles::burst).Range(0, 1000);
@@ -78,7 +78,6 @@ void Particles::Describe(Schema<Particles>& schema) {
     schema.Field("endColor", &Particles::endColor);
     schema.Field("fadeIn", &Particles::fadeIn).Range(0, 1);
     schema.Action("Play", &Particles::Play);
-    schema.Action("Stop", &Particles::Stop);
     schema.Check([](const Particles& particles) -> std::string {
         const bool sound = particles.life.x > 0 && particles.life.x <= particles.life.y && particles.life.y <= 600;
         return sound ? "" : "'life' must be above 0 and at most 600, the least first";
@@ -103,7 +102,7 @@ void Particles::OnLateFrame() {
 
 void Particles::Play() {
     seed = Platform::Current().NewSeed();
-    emissionStart = Time().now + (loop && prewarm ? -life.y : delay);
+    emissionStart = Time().now + (loop && startsFull ? -life.y : delay);
     emissionEnd = loop ? never : emissionStart + duration;
     footprints.clear();
 }

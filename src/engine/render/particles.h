@@ -44,7 +44,7 @@ public:
     /// Plays whenever it begins to run.
     bool autoPlay = true;
     /// A looping one starts as if it had long been playing.
-    bool prewarm = false;
+    bool startsFull = false;
     float delay = 0;
     /// Of one round of emission.
     float duration = 1;

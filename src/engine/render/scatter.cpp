@@ -49,7 +49,7 @@ void Scatter::Describe(Schema<Scatter>& schema) {
 
 void Scatter::Build(MeshBuilder& builder) const {
     const auto& patterns = Self().Children();
-    const Terrain* terrain = Self().GetInParents<Terrain>();
+    const Terrain* terrain = Self().GetAbove<Terrain>();
     const Mat4 toMesh = builder.Transform();
     if (terrain)
         builder.groundHeight = [&, fromMesh = glm::inverse(toMesh)](Vec3 point) {
@@ -77,7 +77,7 @@ void Scatter::Build(MeshBuilder& builder) const {
 
 void Scatter::AddTo(Fingerprint& fingerprint) const {
     fingerprint.Add(from, to, count, seed, spacing, scale, heights);
-    if (const Terrain* terrain = Self().GetInParents<Terrain>())
+    if (const Terrain* terrain = Self().GetAbove<Terrain>())
         terrain->AddTo(fingerprint);
     for (const auto& pattern : Self().Children()) {
         fingerprint.Add(pattern->LocalScale());

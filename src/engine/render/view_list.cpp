@@ -16,14 +16,14 @@ namespace {
 /// Which objects a camera may see at all.
 class Scope {
 public:
-    explicit Scope(const Camera& camera) : view(ModelView::Around(camera.Self())), layerMask(camera.layerMask) {}
+    explicit Scope(const Camera& camera) : view(ModelView::Around(camera.Self())), layers(camera.layers) {}
 
     bool Surrounds(const Object& object) const { return ModelView::Around(object) == view; }
-    bool Shows(const Object& object) const { return (layerMask >> (object.layer & 31) & 1) && Surrounds(object); }
+    bool Shows(const Object& object) const { return (layers >> (object.layer & 31) & 1) && Surrounds(object); }
 
 private:
     const ModelView* view;
-    unsigned layerMask;
+    unsigned layers;
 };
 
 bool IsInView(const Bounds& bounds, const Mat4& toClip) {

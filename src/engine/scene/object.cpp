@@ -105,7 +105,7 @@ Object& Object::AddChild(std::string childName) {
     return World::Current().Adopt(std::make_unique<Object>(std::move(childName)), *this);
 }
 
-void Object::MoveToLastSibling() {
+void Object::BringToFront() {
     if (!parent || parent->children.back().get() == this)
         return;
     const auto place = PlaceAmong(parent->children, this);
@@ -184,18 +184,18 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
     return added;
 }
 
-std::vector<Component*> Object::ComponentsInTree(bool includeInactive) const {
+std::vector<Component*> Object::ComponentsInTree(bool inactiveToo) const {
     std::vector<Component*> all;
-    CollectComponents(includeInactive, all);
+    CollectComponents(inactiveToo, all);
     return all;
 }
 
-void Object::CollectComponents(bool includeInactive, std::vector<Component*>& all) const {
+void Object::CollectComponents(bool inactiveToo, std::vector<Component*>& all) const {
     for (const auto& component : components)
         all.push_back(component.get());
     for (const auto& child : children)
-        if (includeInactive || child->active)
-            child->CollectComponents(includeInactive, all);
+        if (inactiveToo || child->active)
+            child->CollectComponents(inactiveToo, all);
 }
 
 }  // namespace quarn

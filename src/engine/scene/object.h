@@ -41,7 +41,7 @@ public:
     /// Index it when the loop may add children.
     const std::vector<std::unique_ptr<Object>>& Children() const { return children; }
     Object& AddChild(std::string childName);
-    void MoveToLastSibling();
+    void BringToFront();
     /// The nearest descendant of that name; "A/B" is the nearest B under the nearest A.
     Object* Find(std::string_view path) const;
     /// The names from the top level down, joined by "/".
@@ -80,7 +80,7 @@ public:
 
     /// On this object or its nearest ancestor that has one.
     template <class T>
-    T* GetInParents() const {
+    T* GetAbove() const {
         for (const Object* at = this; at; at = at->parent)
             if (T* found = at->Get<T>())
                 return found;
@@ -89,9 +89,9 @@ public:
 
     /// On this object and its descendants, in the order of the tree.
     template <class T>
-    std::vector<T*> GetInChildren(bool includeInactive = false) const {
+    std::vector<T*> AllBelow(bool inactiveToo = false) const {
         std::vector<T*> all;
-        for (Component* component : ComponentsInTree(includeInactive))
+        for (Component* component : ComponentsInTree(inactiveToo))
             if (auto* found = dynamic_cast<T*>(component))
                 all.push_back(found);
         return all;
@@ -114,8 +114,8 @@ private:
     friend class TreeBuilder;
 
     Component& Attach(std::unique_ptr<Component> component);
-    std::vector<Component*> ComponentsInTree(bool includeInactive) const;
-    void CollectComponents(bool includeInactive, std::vector<Component*>& all) const;
+    std::vector<Component*> ComponentsInTree(bool inactiveToo) const;
+    void CollectComponents(bool inactiveToo, std::vector<Component*>& all) const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& changed);
     void InvalidateMatrix();

@@ -87,7 +87,7 @@ void World::LoadSceneNow(const std::string& name) {
     }
     for (Component* component : components)
         component->Sync();
-    sceneLoaded.Raise();
+    sceneEntered.Raise();
 }
 
 void World::BeginFrame(float seconds) {

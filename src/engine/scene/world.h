@@ -36,19 +36,12 @@ public:
 
     FrameTime time;
     /// After a scene has been put in place and its components were created.
-    Event<> sceneLoaded;
+    Event<> sceneEntered;
 
     /// The nameless parent of all top-level objects.
     Object& Root() { return *root; }
     Object& Create(std::string name) { return root->AddChild(std::move(name)); }
     Object* Find(std::string_view path) const { return root->Find(path); }
-
-    /// The first component of that type in the tree. It walks the whole tree, so keep the result.
-    template <class T>
-    T* FindFirst(bool includeInactive = false) const {
-        auto all = root->GetInChildren<T>(includeInactive);
-        return all.empty() ? nullptr : all.front();
-    }
 
     /// Copies a tree through its described fields; references into the tree point into the copy.
     /// No `parent` means the top level. If the copy is active, its components are created inside this call.

@@ -35,16 +35,16 @@ Event<Control&>& Control::Pressed() {
     return RunWide<ControlEvents>().pressed;
 }
 
-void Control::OnPointerDown(const PointerEvent&) {
+void Control::OnFingerDown(const PointerEvent&) {
     ++fingers;
 }
 
-void Control::OnPointerUp(const PointerEvent&) {
+void Control::OnFingerUp(const PointerEvent&) {
     --fingers;
     releasedAt = Time().realNow;
 }
 
-void Control::OnPointerClick(const PointerEvent& event) {
+void Control::OnFingerTap(const PointerEvent& event) {
     if (!interactable)
         return;
     Pressed().Raise(*this);

@@ -1,4 +1,4 @@
-// Base of what the player operates. Its look is made of the graphics on its object and under it.
+// Base of what the player operates. Its look is made of the visuals on its object and under it.
 #pragma once
 
 #include "engine/ui/pointer_handler.h"
@@ -24,9 +24,9 @@ public:
     /// "button", "toggle", "input", "slider" or "dropdown".
     virtual const char* Kind() const = 0;
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnFingerDown(const PointerEvent& event) override;
+    void OnFingerUp(const PointerEvent& event) override;
+    void OnFingerTap(const PointerEvent& event) override;
 
     void Restyle(Placement& placement) const override;
     bool BlocksTaps() const override { return true; }

@@ -30,7 +30,7 @@ Object& AddBox(Object& parent, std::string name, Vec2 corner, Vec2 size) {
 /// Covers the screen behind an open list.
 class Backdrop : public Widget, public PointerHandler {
 public:
-    void OnPointerClick(const PointerEvent&) override { Self().Parent()->Destroy(); }
+    void OnFingerTap(const PointerEvent&) override { Self().Parent()->Destroy(); }
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ void DropDown::Describe(Schema<DropDown>& schema) {
     schema.Field("options", &DropDown::options);
     schema.Field("value", &DropDown::value).AtLeast(0);
     schema.Field("label", &DropDown::label);
-    schema.Field("onValueChanged", &DropDown::onValueChanged);
+    schema.Field("onChange", &DropDown::onChange);
     schema.Field("listColor", &DropDown::listColor);
     schema.Field("chosenColor", &DropDown::chosenColor);
 }
@@ -57,7 +57,7 @@ void DropDown::SetValue(int index, bool notify) {
     if (label)
         label->SetValue(options.empty() ? "" : options[value]);
     if (changed && notify)
-        onValueChanged.Raise(value);
+        onChange.Raise(value);
 }
 
 void DropDown::OnCreate() {

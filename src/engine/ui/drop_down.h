@@ -16,7 +16,7 @@ public:
     /// For the back key. Answers whether any list was open.
     static bool CloseOpenList();
 
-    Event<int> onValueChanged;
+    Event<int> onChange;
 
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> newOptions);

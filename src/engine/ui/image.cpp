@@ -8,7 +8,7 @@
 namespace quarn {
 
 void Image::Describe(Schema<Image>& schema) {
-    schema.Base<Graphic>();
+    schema.Base<Visual>();
     schema.Field("sprite", &Image::sprite);
     schema.Field("fit", &Image::fit);
     schema.Field("radius", &Image::radius).AtLeast(0);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/content/definition.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/visual.h"
 
 namespace quarn {
 
@@ -18,7 +18,7 @@ constexpr const char* EnumNames(Side) {
     return "left right top bottom";
 }
 
-class Image : public Graphic {
+class Image : public Visual {
 public:
     static void Describe(Schema<Image>& schema);
 

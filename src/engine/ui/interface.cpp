@@ -35,12 +35,12 @@ public:
         pressed = PressTargetOf(hit.Get());
         if (TextInput* field = TextInput::Focused(); field && pressed.Get() != &field->Self())
             field->Unfocus();
-        if (ScrollView* view = hit ? hit->GetInParents<ScrollView>() : nullptr; view && view->Catch())
+        if (ScrollView* view = hit ? hit->GetAbove<ScrollView>() : nullptr; view && view->Catch())
             pressed = nullptr;
         if (pressed)
             handlers = RunningHandlers<PointerHandler>(*pressed);
         for (const auto& handler : handlers)
-            Tell(handler, &PointerHandler::OnPointerDown, event);
+            Tell(handler, &PointerHandler::OnFingerDown, event);
     }
 
     void Move(Vec2 position) {
@@ -49,24 +49,22 @@ public:
         if (!dragged && !IsStill())
             BeginDrag();
         if (dragged && dragged->IsRunning() && event.motion != Vec2(0))
-            Tell(dragged, &DragHandler::OnDrag, event);
+            Tell(dragged, &DragHandler::OnDragMove, event);
     }
 
     void Lift(Vec2 position) {
         Move(position);
-        const bool isClick = pressed && !dragged && PressTargetOf(VisibleRects().HitAt(position)) == pressed.Get();
+        const bool isTap = pressed && !dragged && PressTargetOf(VisibleRects().HitAt(position)) == pressed.Get();
         for (const auto& handler : handlers)
-            Tell(handler, &PointerHandler::OnPointerUp, event);
+            Tell(handler, &PointerHandler::OnFingerUp, event);
         for (const auto& handler : handlers)
-            if (isClick && handler && handler->IsRunning())
-                Tell(handler, &PointerHandler::OnPointerClick, event);
-        Tell(dragged, &DragHandler::OnEndDrag, event);
+            if (isTap && handler && handler->IsRunning())
+                Tell(handler, &PointerHandler::OnFingerTap, event);
+        Tell(dragged, &DragHandler::OnDragEnd, event);
     }
 
 private:
-    bool IsStill() const {
-        return glm::distance(event.position, event.pressPosition) < tapSlop * Canvas::PixelsPerUnit();
-    }
+    bool IsStill() const { return glm::distance(event.position, event.downAt) < tapSlop * Canvas::PixelsPerUnit(); }
 
     Ref<Component> FindDragHandler() const {
         for (Object* object = hit.Get(); object; object = ParentInCanvas(*object))
@@ -81,9 +79,9 @@ private:
         if (dragged && &dragged->Self() != pressed.Get()) {
             pressed = nullptr;
             for (const auto& handler : std::exchange(handlers, {}))
-                Tell(handler, &PointerHandler::OnPointerUp, event);
+                Tell(handler, &PointerHandler::OnFingerUp, event);
         }
-        Tell(dragged, &DragHandler::OnBeginDrag, event);
+        Tell(dragged, &DragHandler::OnDragStart, event);
     }
 
     PointerEvent event;

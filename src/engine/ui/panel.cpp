@@ -6,7 +6,7 @@
 namespace quarn {
 
 void Panel::Describe(Schema<Panel>& schema) {
-    schema.Base<Graphic>();
+    schema.Base<Visual>();
     schema.Field("bottomColor", &Panel::bottomColor);
     schema.Field("radius", &Panel::radius).AtLeast(0);
     schema.Field("rim", &Panel::rim).AtLeast(0);

@@ -1,11 +1,11 @@
 // A rounded plate. It swallows the taps that land on it.
 #pragma once
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/visual.h"
 
 namespace quarn {
 
-class Panel : public Graphic {
+class Panel : public Visual {
 public:
     Panel() { blocksTaps = true; }
 

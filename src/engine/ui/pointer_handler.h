@@ -8,19 +8,19 @@ namespace quarn {
 
 /// Pixels from the top left.
 struct PointerEvent {
-    int pointerId = 0;
+    int finger = 0;  ///< The id of its `Touch`.
     Vec2 position{0};
     Vec2 motion{0};  ///< Since the last event of this finger.
-    Vec2 pressPosition{0};
+    Vec2 downAt{0};
 };
 
 class PointerHandler {
 public:
-    virtual void OnPointerDown(const PointerEvent&) {}
-    /// Follows every `OnPointerDown`: when the finger lifts, wherever it is, or when another object takes its drag.
-    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnFingerDown(const PointerEvent&) {}
+    /// Follows every `OnFingerDown`: when the finger lifts, wherever it is, or when another object takes its drag.
+    virtual void OnFingerUp(const PointerEvent&) {}
     /// The finger lifted on the object it went down on, and was not taken for a drag.
-    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnFingerTap(const PointerEvent&) {}
 
 protected:
     ~PointerHandler() = default;
@@ -30,9 +30,9 @@ class DragHandler {
 public:
     /// False leaves the drag to the handlers further up.
     virtual bool AcceptsDrag(const PointerEvent&) { return true; }
-    virtual void OnBeginDrag(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
-    virtual void OnEndDrag(const PointerEvent&) {}
+    virtual void OnDragStart(const PointerEvent&) {}
+    virtual void OnDragMove(const PointerEvent&) {}
+    virtual void OnDragEnd(const PointerEvent&) {}
 
 protected:
     ~DragHandler() = default;

@@ -105,7 +105,7 @@ void Rect::Link() {
         return;
     Rect* found = above ? above->Get<Rect>() : nullptr;
     // A plain group between a canvas and its widgets fills its parent.
-    if (above && !found && above->GetInParents<Canvas>())
+    if (above && !found && above->GetAbove<Canvas>())
         found = &above->Add<Rect>();
     SetParent(found);
     ReportToParent(true);

@@ -71,7 +71,6 @@ public:
     void PlaceByAnchor(Vec2 room);
     /// Whether a layout placed the children, so that they are in view only where their rectangles are.
     bool HasLayout() const { return hasLayout; }
-    bool IsCanvas() const { return isCanvas; }
     /// Where the last layout put it in its parent, before `At`.
     const Box& Placed() const { return placed; }
     Transform2 ToParent() const;

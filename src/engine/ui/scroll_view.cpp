@@ -47,14 +47,6 @@ void ScrollView::SetOffset(float units) {
     Area().ArrangementChanged();
 }
 
-void ScrollView::Reveal(Object& descendant) {
-    const Box box = Rect::Of(descendant).ScreenBox();
-    const Transform2 toScreen = Area().ToScreen();
-    const float start = toScreen.Undo(box.min)[Axis()];
-    const float pastEnd = (toScreen.Undo(box.max) - Area().Size())[Axis()];
-    SetOffset(offset + std::min(start, std::max(pastEnd, 0.0f)));
-}
-
 void ScrollView::TurnWheel(float notches) {
     SetOffset(offset - notches * wheelStep);
 }
@@ -91,17 +83,17 @@ void ScrollView::OnDisable() {
 }
 
 bool ScrollView::AcceptsDrag(const PointerEvent& event) {
-    const Vec2 travel = glm::abs(event.position - event.pressPosition);
+    const Vec2 travel = glm::abs(event.position - event.downAt);
     return !isDragged && travel[Axis()] >= travel[1 - Axis()] && MaxOffset() > 0;
 }
 
-void ScrollView::OnBeginDrag(const PointerEvent&) {
+void ScrollView::OnDragStart(const PointerEvent&) {
     isDragged = true;
     velocity = 0;
     draggedThisFrame = 0;
 }
 
-void ScrollView::OnDrag(const PointerEvent& event) {
+void ScrollView::OnDragMove(const PointerEvent& event) {
     const float step = -event.motion[Axis()] / std::max(Area().ToScreen().Scale(), 0.01f);
     // Past an end the content follows the finger only in part.
     const float end = std::clamp(offset, 0.0f, maxOffset);
@@ -112,7 +104,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     Area().ArrangementChanged();
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
+void ScrollView::OnDragEnd(const PointerEvent&) {
     isDragged = false;
 }
 

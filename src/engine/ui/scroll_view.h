@@ -11,14 +11,11 @@ class ScrollView : public Widget, public DragHandler {
 public:
     static void Describe(Schema<ScrollView>& schema);
 
-    bool IsHorizontal() const { return horizontal; }
     /// Units from the start.
     float Offset();
     float MaxOffset();
     void SetOffset(float units);
     void ScrollToStart() { SetOffset(0); }
-    /// Scrolls just far enough to show this descendant.
-    void Reveal(Object& descendant);
     void TurnWheel(float notches);
     /// Stops the glide, and answers whether it was fast enough that the finger meant only that.
     bool Catch();
@@ -27,9 +24,9 @@ public:
     void OnDisable() override;
 
     bool AcceptsDrag(const PointerEvent& event) override;
-    void OnBeginDrag(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-    void OnEndDrag(const PointerEvent& event) override;
+    void OnDragStart(const PointerEvent& event) override;
+    void OnDragMove(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
 
     void RestyleChildren(Placement& placement) override;
     void DrawOverChildren(DrawList& list, const Placement& placement) override;

@@ -51,7 +51,7 @@ bool Fits(const ShapedText& text, Vec2 room) {
 
 }  // namespace
 
-ShapedText Shape(std::u32string_view characters, const TextStyle& style, float width) {
+ShapedText ShapeText(std::u32string_view characters, const TextStyle& style, float width) {
     ShapedText text{{}, style.fontSize, style.bold};
     text.glyphs.reserve(characters.size() + 1);
     for (std::size_t next = 0; text.glyphs.size() <= characters.size();) {
@@ -73,17 +73,17 @@ ShapedText Shape(std::u32string_view characters, const TextStyle& style, float w
 }
 
 ShapedText ShapeToFit(std::u32string_view characters, TextStyle style, Vec2 room, float minFontSize) {
-    ShapedText text = Shape(characters, style, room.x);
+    ShapedText text = ShapeText(characters, style, room.x);
     while ((!Fits(text, room) || text.splitsAWord) && style.fontSize > minFontSize) {
         style.fontSize = std::max(style.fontSize - std::max(1.0f, style.fontSize / 20), minFontSize);
-        text = Shape(characters, style, room.x);
+        text = ShapeText(characters, style, room.x);
     }
     room.y = std::max(room.y, style.fontSize);
     if (Fits(text, room))
         return text;
 
     const auto cutTo = [&](std::size_t length) {
-        return Shape(std::u32string(characters.substr(0, length)) + U'…', style, room.x);
+        return ShapeText(std::u32string(characters.substr(0, length)) + U'…', style, room.x);
     };
     std::size_t fitting = 0;
     for (std::size_t tooLong = characters.size(); tooLong - fitting > 1;) {

@@ -34,7 +34,7 @@ struct ShapedText {
 };
 
 /// Wraps at `width`, between words where it can.
-ShapedText Shape(std::u32string_view characters, const TextStyle& style, float width);
+ShapedText ShapeText(std::u32string_view characters, const TextStyle& style, float width);
 
 /// Shrinks the text until it fits, and at `minFontSize` cuts it short with an ellipsis.
 ShapedText ShapeToFit(std::u32string_view characters, TextStyle style, Vec2 room, float minFontSize);

@@ -20,25 +20,25 @@ void Slider::Describe(Schema<Slider>& schema) {
     schema.Field("value", &Slider::value);
     schema.Field("minValue", &Slider::minValue);
     schema.Field("maxValue", &Slider::maxValue);
-    schema.Field("wholeNumbers", &Slider::wholeNumbers);
-    schema.Field("onValueChanged", &Slider::onValueChanged);
+    schema.Field("snapsToWhole", &Slider::snapsToWhole);
+    schema.Field("onChange", &Slider::onChange);
     schema.Field("trackColor", &Slider::trackColor);
     schema.Field("fillColor", &Slider::fillColor);
     schema.Field("knobColor", &Slider::knobColor);
 }
 
 void Slider::SetValue(float newValue, bool notify) {
-    newValue = std::fmax(minValue, std::fmin(wholeNumbers ? std::round(newValue) : newValue, maxValue));
+    newValue = std::fmax(minValue, std::fmin(snapsToWhole ? std::round(newValue) : newValue, maxValue));
     if (std::exchange(value, newValue) != newValue && notify)
-        onValueChanged.Raise(value);
+        onChange.Raise(value);
 }
 
-void Slider::OnPointerDown(const PointerEvent& event) {
-    Control::OnPointerDown(event);
+void Slider::OnFingerDown(const PointerEvent& event) {
+    Control::OnFingerDown(event);
     MoveKnobTo(event.position);
 }
 
-void Slider::OnDrag(const PointerEvent& event) {
+void Slider::OnDragMove(const PointerEvent& event) {
     MoveKnobTo(event.position);
 }
 

@@ -13,17 +13,17 @@ public:
 
     float minValue = 0;
     float maxValue = 1;
-    bool wholeNumbers = false;
-    Event<float> onValueChanged;
+    bool snapsToWhole = false;
+    Event<float> onChange;
 
     float Value() const { return value; }
     /// Keeps it in range. Raises the event when the value changes, unless `notify` is false.
     void SetValue(float newValue, bool notify = true);
 
     const char* Kind() const override { return "slider"; }
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnFingerDown(const PointerEvent& event) override;
     bool AcceptsDrag(const PointerEvent&) override { return interactable; }
-    void OnDrag(const PointerEvent& event) override;
+    void OnDragMove(const PointerEvent& event) override;
     void Draw(DrawList& list, const Placement& placement) override;
 
 private:

@@ -30,7 +30,7 @@ Box CaretBox(const ShapedText& text, std::size_t character) {
 }  // namespace
 
 void Text::Describe(Schema<Text>& schema) {
-    schema.Base<Graphic>();
+    schema.Base<Visual>();
     schema.Field("value", &Text::value);
     schema.Field("fontSize", &Text::fontSize).Range(1, 400);
     schema.Field("minFontSize", &Text::minFontSize).Range(1, 400);
@@ -50,11 +50,6 @@ void Text::SetValue(std::string_view newValue) {
         return;
     value = newValue;
     Changed();
-}
-
-void Text::SetFontSize(float units) {
-    if (std::exchange(fontSize, units) != units)
-        Changed();
 }
 
 void Text::SetWrap(bool newWrap) {
@@ -85,7 +80,7 @@ const ShapedText& Text::Shaped(Vec2 size) {
     if (!shaped || change.x > 0.05f || change.y > 0.05f || shapedAlign != align) {
         const auto characters = DecodeUtf8(value, '?');
         shaped = std::make_shared<ShapedText>(shrink && !caret ? ShapeToFit(characters, Style(), room, minFontSize)
-                                                               : Shape(characters, Style(), room.x));
+                                                               : ShapeText(characters, Style(), room.x));
         shapedFor = room;
         shapedAlign = align;
     }
@@ -119,7 +114,7 @@ std::size_t Text::CaretAt(Vec2 pixel) {
 
 std::optional<float> Text::Measure(int axis, float width) {
     const float room = axis == 0 ? std::numeric_limits<float>::max() : width - padding.Sum().x;
-    return std::ceil(Shape(DecodeUtf8(value, '?'), Style(), room).size[axis]) + padding.Sum()[axis];
+    return std::ceil(ShapeText(DecodeUtf8(value, '?'), Style(), room).size[axis]) + padding.Sum()[axis];
 }
 
 void Text::Draw(DrawList& list, const Placement& placement) {

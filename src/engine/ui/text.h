@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/visual.h"
 
 namespace quarn {
 
 struct ShapedText;
 struct TextStyle;
 
-class Text : public Graphic {
+class Text : public Visual {
 public:
     Text() { color = {0.957f, 0.965f, 0.984f}; }
 
@@ -28,8 +28,6 @@ public:
     /// UTF-8. Bytes that are not valid show as a question mark.
     const std::string& Value() const { return value; }
     void SetValue(std::string_view newValue);
-    float FontSize() const { return fontSize; }
-    void SetFontSize(float units);
     void SetWrap(bool newWrap);
     /// For a text that is being edited: it keeps its size, and slides to keep the caret, which stands before this
     /// character, in view.

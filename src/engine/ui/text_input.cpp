@@ -64,7 +64,7 @@ void TextInput::Describe(Schema<TextInput>& schema) {
     schema.Field("inputType", &TextInput::inputType);
     schema.Field("lineType", &TextInput::lineType);
     schema.Field("focusColor", &TextInput::focusColor);
-    schema.Field("onValueChanged", &TextInput::onValueChanged);
+    schema.Field("onChange", &TextInput::onChange);
     schema.Field("onSubmit", &TextInput::onSubmit);
     schema.Action("Focus", &TextInput::Focus);
 }
@@ -135,7 +135,7 @@ void TextInput::Store(const std::u32string& characters) {
     if (std::exchange(value, newValue) == newValue)
         return;
     Show();
-    onValueChanged.Raise(newValue);
+    onChange.Raise(newValue);
 }
 
 void TextInput::ReadKeyboard() {
@@ -185,10 +185,10 @@ void TextInput::PressKey(const std::string& key) {
 }
 
 void TextInput::FocusNext() {
-    Canvas* canvas = Self().GetInParents<Canvas>();
+    Canvas* canvas = Self().GetAbove<Canvas>();
     if (!canvas)
         return;
-    auto fields = canvas->Self().GetInChildren<TextInput>();
+    auto fields = canvas->Self().AllBelow<TextInput>();
     std::erase_if(fields, [](TextInput* field) { return !field->IsRunning() || !field->interactable; });
     fields[(std::ranges::find(fields, this) - fields.begin() + 1) % fields.size()]->Focus();
 }

@@ -48,7 +48,7 @@ public:
     ContentType contentType = ContentType::Standard;
     InputType inputType = InputType::Standard;
     LineType lineType = LineType::SingleLine;
-    Event<std::string> onValueChanged;
+    Event<std::string> onChange;
     /// Return was pressed in a single-line field.
     Event<std::string> onSubmit;
 

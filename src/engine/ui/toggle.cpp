@@ -7,7 +7,7 @@
 namespace quarn {
 
 void ToggleGroup::Describe(Schema<ToggleGroup>& schema) {
-    schema.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    schema.Field("allowsAllOff", &ToggleGroup::allowsAllOff);
 }
 
 Toggle* ToggleGroup::Current() const {
@@ -23,7 +23,7 @@ void Toggle::Describe(Schema<Toggle>& schema) {
     schema.Field("group", &Toggle::group);
     schema.Field("onObject", &Toggle::onObject);
     schema.Field("offObject", &Toggle::offObject);
-    schema.Field("onValueChanged", &Toggle::onValueChanged);
+    schema.Field("onChange", &Toggle::onChange);
     schema.Field("onTurnedOn", &Toggle::onTurnedOn);
     schema.Field("onTurnedOff", &Toggle::onTurnedOff);
     schema.Action("SetIsOn", &Toggle::SetFromContent);
@@ -37,7 +37,7 @@ void Toggle::OnCreate() {
 
 void Toggle::SetIsOn(bool value, bool notify) {
     Join();
-    if (value == isOn || (!value && group && !group->allowSwitchOff))
+    if (value == isOn || (!value && group && !group->allowsAllOff))
         return;
     if (Toggle* previous = value && group ? group->Current() : nullptr)
         previous->Change(false, notify);
@@ -65,7 +65,7 @@ void Toggle::Change(bool value, bool notify) {
     ShowState();
     if (!notify)
         return;
-    onValueChanged.Raise(value);
+    onChange.Raise(value);
     (value ? onTurnedOn : onTurnedOff).Raise();
 }
 

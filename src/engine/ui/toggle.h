@@ -12,7 +12,7 @@ public:
     static void Describe(Schema<ToggleGroup>& schema);
 
     /// False keeps the one that is on from being switched off, except by switching another on.
-    bool allowSwitchOff = false;
+    bool allowsAllOff = false;
 
     /// The toggle that is on, if any.
     Toggle* Current() const;
@@ -27,14 +27,13 @@ class Toggle : public Control {
 public:
     static void Describe(Schema<Toggle>& schema);
 
-    Event<bool> onValueChanged;
+    Event<bool> onChange;
     Event<> onTurnedOn;
     Event<> onTurnedOff;
 
     bool IsOn() const { return isOn; }
     /// Raises the events when the value changes, unless `notify` is false.
     void SetIsOn(bool value, bool notify = true);
-    ToggleGroup* Group() const { return group.Get(); }
     void SetGroup(ToggleGroup* newGroup);
 
     void OnCreate() override;

@@ -62,7 +62,7 @@ void AttendanceManager::OnStart() {
 void AttendanceManager::OnFrame() {
     const LocalTime today = Today();
     const bool isToday = today.day == nowDay;
-    const bool isClaimed = isToday && Prefs().HasKey(DateKey(today));
+    const bool isClaimed = isToday && Prefs().Has(DateKey(today));
     SetActive(lockGo, !isToday);
     SetActive(claimableGo, isToday && !isClaimed);
     SetActive(claimedGo, isClaimed);
@@ -71,12 +71,12 @@ void AttendanceManager::OnFrame() {
 void AttendanceManager::rewardBtnGo() {
     const LocalTime today = Today();
     saveDay = DateKey(today);
-    if (today.day != nowDay || Prefs().HasKey(saveDay))
+    if (today.day != nowDay || Prefs().Has(saveDay))
         return Notify("이미 획득했습니다");
     if (!Grant())
         return;
 
-    Prefs().SetInt(saveDay, 1);
+    Prefs().WriteInt(saveDay, 1);
     Prefs().Save();
     audio->Play();
     Notify("보상 획득");

@@ -125,10 +125,10 @@ bool IAPManager::CannotGrant(const std::string& productId) const {
     return false;
 }
 
-PurchaseProcessing IAPManager::ProcessPurchase(const Product& product) {
+Delivery IAPManager::ProcessPurchase(const Product& product) {
     if (CannotGrant(product.id)) {
         Log::Warning("The purchase of " + product.id + " cannot be granted now, and stays with the store.");
-        return PurchaseProcessing::Pending;
+        return Delivery::Pending;
     }
     try {
         for (std::size_t index = 0; index < productIds.size(); ++index)
@@ -137,9 +137,9 @@ PurchaseProcessing IAPManager::ProcessPurchase(const Product& product) {
     } catch (const std::runtime_error& failure) {
         Log::Error("The purchase of " + product.id + " stays with the store: " + failure.what());
         GameInstance::ReportError(GameServiceErrorCode::UNKNOW);
-        return PurchaseProcessing::Pending;
+        return Delivery::Pending;
     }
-    return PurchaseProcessing::Complete;
+    return Delivery::Complete;
 }
 
 void IAPManager::PushReward(std::size_t index) {
@@ -161,7 +161,7 @@ void IAPManager::PushReward(std::size_t index) {
     } else {
         const Race race = starterPacks[index - firstStarterPack];
         GameInstance::GameService().OpenItemRewerd2(startPacks[int(race)]);
-        Prefs().SetInt(StarterPackKey(race), 1);
+        Prefs().WriteInt(StarterPackKey(race), 1);
         Prefs().Save();
         SetActive(offers[int(race)], false);
     }

@@ -37,7 +37,7 @@ public:
     void OnInitialized(StoreController& controller, StoreExtensions& extensions) override;
     void OnInitializeFailed(InitializationFailure reason) override;
     /// Leaves the purchase pending when it cannot be granted now.
-    PurchaseProcessing ProcessPurchase(const Product& product) override;
+    Delivery ProcessPurchase(const Product& product) override;
     void OnPurchaseFailed(const Product& product, PurchaseFailure reason) override;
 
 private:

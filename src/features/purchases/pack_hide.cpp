@@ -16,7 +16,7 @@ void PackHide::Describe(Schema<PackHide>& schema) {
 
 void PackHide::OnEnable() {
     for (int race = 0; race < raceCount; ++race)
-        SetActive(offers[race], !Prefs().HasKey(StarterPackKey(Race(race))));
+        SetActive(offers[race], !Prefs().Has(StarterPackKey(Race(race))));
 }
 
 void PackHide::OnFrame() {

@@ -17,11 +17,11 @@ void TutorialSave::Describe(Schema<TutorialSave>& schema) {
 }
 
 void TutorialSave::OnStart() {
-    panel->SetActive(!Prefs().HasKey(finishedKey));
+    panel->SetActive(!Prefs().Has(finishedKey));
 }
 
 void TutorialSave::TuToEndBtn() {
-    Prefs().SetInt(finishedKey, 1);
+    Prefs().WriteInt(finishedKey, 1);
     Prefs().Save();
 }
 

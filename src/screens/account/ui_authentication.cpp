@@ -26,7 +26,7 @@ void UIAuthentication::OnEnable() {
     if (!toggleRememberLogin || !GameInstance::Singleton())
         return;
     toggleRememberLogin->SetIsOn(IsRememberLogin(), false);
-    toggleRememberLogin->onValueChanged.Add(this, &UIAuthentication::SetIsRememberLogin);
+    toggleRememberLogin->onChange.Add(this, &UIAuthentication::SetIsRememberLogin);
 }
 
 std::string UIAuthentication::Username() const {

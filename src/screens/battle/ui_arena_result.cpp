@@ -27,7 +27,7 @@ void UIArenaResult::Show() {
     UIDataItem::Show();
     HookClick(buttonGoToManageScene, this, &UIArenaResult::OnClickGoToManageScene);
     if (ratingAnimator && data)
-        ratingAnimator->SetInteger("Rating", data->rating);
+        ratingAnimator->SetNumber("Rating", data->rating);
 }
 
 void UIArenaResult::UpdateData() {

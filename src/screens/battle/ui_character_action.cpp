@@ -25,7 +25,7 @@ Toggle& UICharacterAction::OwnToggle() const {
 
 void UICharacterAction::OnCreate() {
     UIBase::OnCreate();
-    OwnToggle().onValueChanged.Add(this, &UICharacterAction::OnSelected);
+    OwnToggle().onChange.Add(this, &UICharacterAction::OnSelected);
 }
 
 void UICharacterAction::SetActionManager(UICharacterActionManager* bar) {

@@ -36,7 +36,7 @@ bool UICharacterActionManager::IsChoosing() const {
 
 void UICharacterActionManager::OnCreate() {
     UIBase::OnCreate();
-    Self().Get<ToggleGroup>()->allowSwitchOff = false;
+    Self().Get<ToggleGroup>()->allowsAllOff = false;
     for (const Ref<UICharacterAction>& action : uiActions) {
         action->SetActionManager(this);
         if (auto* skill = dynamic_cast<UICharacterActionSkill*>(action.Get())) {

@@ -11,7 +11,7 @@ void UICombatText::Describe(Schema<UICombatText>& schema) {
     schema.Base<CombatTextView>();
     schema.Field("lifeTime", &UICombatText::lifeTime).AtLeast(0);
     schema.Check([](const UICombatText& self) -> std::string {
-        const bool isWhole = self.Self().Get<UIFollowWorldObject>() && !self.Self().GetInChildren<Text>(true).empty();
+        const bool isWhole = self.Self().Get<UIFollowWorldObject>() && !self.Self().AllBelow<Text>(true).empty();
         return isWhole ? "" : "a UICombatText needs a UIFollowWorldObject and a Text";
     });
 }
@@ -35,7 +35,7 @@ void UICombatText::SetAmount(int value) {
 }
 
 void UICombatText::SetWord(std::string_view word) {
-    Self().GetInChildren<Text>(true).front()->SetValue(word);
+    Self().AllBelow<Text>(true).front()->SetValue(word);
 }
 
 }  // namespace quarn

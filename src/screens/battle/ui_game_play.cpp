@@ -26,10 +26,10 @@ void UIGamePlayGeneric::Describe(Schema<UIGamePlayGeneric>& schema) {
 void UIGamePlayGeneric::OnCreate() {
     UIBase::OnCreate();
     if (toggleAutoPlay)
-        toggleAutoPlay->onValueChanged.Add(this, &UIGamePlayGeneric::OnToggleAutoPlay);
+        toggleAutoPlay->onChange.Add(this, &UIGamePlayGeneric::OnToggleAutoPlay);
     if (!toggleSpeedMultiply)
         return;
-    toggleSpeedMultiply->onValueChanged.Add(this, &UIGamePlayGeneric::OnToggleSpeedMultiply);
+    toggleSpeedMultiply->onChange.Add(this, &UIGamePlayGeneric::OnToggleSpeedMultiply);
     SetText(toggleSpeedMultiplyText, std::to_string(BaseGamePlayManager::SpeedMultiplier()) + "x Speed");
 }
 

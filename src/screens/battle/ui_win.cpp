@@ -44,7 +44,7 @@ void UIWin::Show() {
     HookClick(buttonGoToNextStage, this, &UIWin::OnClickGoToNextStage);
     SetInteractable(buttonGoToNextStage, NextStage() != nullptr);
     if (ratingAnimator && data)
-        ratingAnimator->SetInteger("Rating", data->rating);
+        ratingAnimator->SetNumber("Rating", data->rating);
 }
 
 void UIWin::Clear() {

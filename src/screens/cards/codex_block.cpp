@@ -124,7 +124,7 @@ void CodexBlock::SetupCodex(const BaseItem& definition) {
     SetActive(rewerdBtn, isUnlocked);
     SetActive(rewerdPanel, isUnlocked);
     SetText(rewerdValueText, std::to_string(definition.codexRewerdValue));
-    SetText(rewerdText, Prefs().HasKey(definition.title) ? "보상 완료" : "수집 보상");
+    SetText(rewerdText, Prefs().Has(definition.title) ? "보상 완료" : "수집 보상");
 }
 
 void CodexBlock::SetupSkills(const BaseItem& definition) {
@@ -155,7 +155,7 @@ void CodexBlock::SetupMaxLevelStats(const BaseActorItem& definition) {
 
 void CodexBlock::ClaimCollectionReward(const BaseItem& definition) {
     const auto game = GameInstance::Singleton();
-    if (Prefs().HasKey(definition.title))
+    if (Prefs().Has(definition.title))
         return game->ShowMessageDialog("알림", "이미 획득했습니다");
     if (!GameInstance::GameService().CanGrantRewards())
         return game->OnGameServiceError(GameServiceErrorCode::NOT_AVAILABLE);
@@ -166,7 +166,7 @@ void CodexBlock::ClaimCollectionReward(const BaseItem& definition) {
         Log::Error(failure.what());
         return game->OnGameServiceError(GameServiceErrorCode::UNKNOW);
     }
-    Prefs().SetInt(definition.title, 1);
+    Prefs().WriteInt(definition.title, 1);
     Prefs().Save();
     game->ShowMessageDialog("알림", "수집 보상 획득");
 }

@@ -10,7 +10,7 @@ void ModelTurntable::Describe(Schema<ModelTurntable>& schema) {
     schema.Action("ResetRotation", &ModelTurntable::ResetRotation);
 }
 
-void ModelTurntable::OnDrag(const PointerEvent& event) {
+void ModelTurntable::OnDragMove(const PointerEvent& event) {
     const Box box = Area().ScreenBox();
     if (const float width = box.Size().x; width > 0)
         TurnBy(event.motion.x / width * degreesAcross);

@@ -16,7 +16,7 @@ public:
 
     void ResetRotation() { TurnBy(-turned); }
 
-    void OnDrag(const PointerEvent& event) override;
+    void OnDragMove(const PointerEvent& event) override;
     bool BlocksTaps() const override { return true; }
 
 private:

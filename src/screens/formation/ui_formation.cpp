@@ -35,7 +35,7 @@ void UIFormation::SetFormationData(Template<UIItem> cardTemplate) {
         const auto slot = PlayerFormation::TryGetData(formationName, position++);
         card->SetData(slot ? PlayerItem::FindData(slot->itemId) : nullptr);
         // An empty slot's card must still take taps, so only its face is faded out.
-        for (Opacity* face : card->Self().GetInChildren<Opacity>())
+        for (Opacity* face : card->Self().AllBelow<Opacity>())
             face->alpha = card->data ? 1 : 0;
         isEmpty &= !card->data;
     }

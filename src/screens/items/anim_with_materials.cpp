@@ -34,7 +34,7 @@ float AnimWithMaterials::Begin(UIItem& card, const std::shared_ptr<PlayerItem>& 
     uiLevel->ShowLevelOf(*oldItem);
 
     if (animAnimator)
-        animAnimator->SetInteger("MaterialsAmount", static_cast<int>(materials.size()));
+        animAnimator->SetNumber("MaterialsAmount", static_cast<float>(materials.size()));
     return extraAnimationDuration + animationDurationEachMaterials * static_cast<float>(materials.size());
 }
 

@@ -21,7 +21,7 @@ void UIIapPackage::SetupInfo(const IapPackage* package) {
 void UIIapPackage::OnClickOpen() {
     if (!data || !Database().IapPackages().Contains(data->Id()))
         return;
-    if (data->isLimited && Prefs().HasKey(data->limitedStr))
+    if (data->isLimited && Prefs().Has(data->limitedStr))
         return GameInstance::Singleton()->ShowMessageDialog("알림", "구매 할 수 없습니다");
 
     GameInstance::PurchaseCallback() = TiedTo(this, &UIIapPackage::ResponsePurchase);

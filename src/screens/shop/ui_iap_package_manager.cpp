@@ -22,7 +22,7 @@ void UIIapPackageManager::Show() {
 
     std::vector<const IapPackage*> packages;
     for (const IapPackage* package : Database().IapPackages()) {
-        const bool belongs = isGem ? package->isGem : package->isPackge && !Prefs().HasKey(package->limitedStr);
+        const bool belongs = isGem ? package->isGem : package->isPackge && !Prefs().Has(package->limitedStr);
         if (belongs && std::ranges::count(GameInstance::AvailableIapPackages(), package->Id()))
             packages.push_back(package);
     }

@@ -29,7 +29,7 @@ constexpr Category categories[] = {
 std::vector<const LootBox*> OfferedBoxes(const Category& category) {
     std::vector<const LootBox*> boxes;
     for (const LootBox* box : Database().LootBoxes()) {
-        const bool isClaimed = category.isOneTime && Prefs().HasKey(box->massageStr);
+        const bool isClaimed = category.isOneTime && Prefs().Has(box->massageStr);
         if (box->*category.ofBox && !isClaimed && std::ranges::count(GameInstance::AvailableLootBoxes(), box->Id()))
             boxes.push_back(box);
     }

@@ -31,7 +31,7 @@ void QualityOption::Describe(Schema<QualityOption>& schema) {
 
 void QualityOption::OnStart() {
     const int value = GameManager::QualityValue();
-    if (!Prefs().HasKey("QualityValue") || !IsQualityValue(value))
+    if (!Prefs().Has("QualityValue") || !IsQualityValue(value))
         return;
     if (!isTitle)
         dropdown->SetValue(value);

@@ -16,7 +16,7 @@ void LocalGameService::DoOpenLootBox(const Credentials& login, const std::string
         if (!box || box->lootboxPacks.empty())
             return Failure<ItemResult>(GameServiceErrorCode::INVALID_LOOT_BOX_DATA);
         const bool isOneTime = box->isMassage || box->isCoupon;
-        if (isOneTime && Prefs().HasKey(box->massageStr))
+        if (isOneTime && Prefs().Has(box->massageStr))
             return ItemResult{.isMassage = true};
 
         const auto& packs = box->lootboxPacks;
@@ -95,8 +95,8 @@ void LocalGameService::DoOpenIAPPackage(const Credentials& login, const std::str
 // A claim belongs to the device, not to the player.
 void LocalGameService::MarkClaimed(const std::string& settingsKey) {
     afterCommit.push_back([settingsKey] {
-        if (!Prefs().HasKey(settingsKey))
-            Prefs().SetInt(settingsKey, 1);
+        if (!Prefs().Has(settingsKey))
+            Prefs().WriteInt(settingsKey, 1);
         Prefs().Save();
     });
 }

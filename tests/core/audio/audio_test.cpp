@@ -52,8 +52,8 @@ TEST_F(AudioTest, ControlsSetOnlyTheirOwnChannelAndItSurvivesARestart) {
     EXPECT_EQ(Get<SoundSource>("Effect").Volume(), 0);
 
     Restart();
-    EXPECT_EQ(Prefs().GetInt("SETTING_VOLUME_ON_SFX", 1), 0);
-    EXPECT_EQ(Prefs().GetFloat("SETTING_VOLUME_LEVEL_SFX"), 0.25f);
+    EXPECT_EQ(Prefs().ReadInt("SETTING_VOLUME_ON_SFX", 1), 0);
+    EXPECT_EQ(Prefs().ReadFloat("SETTING_VOLUME_LEVEL_SFX"), 0.25f);
 }
 
 TEST_F(AudioTest, ShowingTheSliderOfAChannelThatIsOffKeepsItsLevel) {
@@ -83,19 +83,19 @@ TEST_F(AudioTest, TheFirstManagersChannelsLastAndUnknownOnesAreIgnored) {
     audio.SetVolumeIsOn("SFX", true);
     EXPECT_EQ(audio.GetVolumeLevel("SFX"), 0);
     EXPECT_FALSE(audio.GetVolumeIsOn("SFX"));
-    EXPECT_FALSE(Prefs().HasKey("SETTING_VOLUME_LEVEL_SFX"));
+    EXPECT_FALSE(Prefs().Has("SETTING_VOLUME_LEVEL_SFX"));
 }
 
 TEST_F(AudioTest, WithoutAManagerNothingIsPlayedOrStored) {
     LoadScene(options);
     Get<Slider>("Level").SetValue(0.5f);
     Get<AudioSourceSetter>("Effect").Play();
-    EXPECT_FALSE(Prefs().HasKey("SETTING_VOLUME_LEVEL_SFX"));
+    EXPECT_FALSE(Prefs().Has("SETTING_VOLUME_LEVEL_SFX"));
     EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(AudioTest, ASetterPicksAmongItsClipsOrFallsBackToItsSource) {
-    Prefs().SetFloat("SETTING_VOLUME_LEVEL_SFX", 0.5f);
+    Prefs().WriteFloat("SETTING_VOLUME_LEVEL_SFX", 0.5f);
     LoadScene(manager + R"(
         <object name="Own"><SoundSource sound="sounds/star.wav"/><AudioSourceSetter type="SFX"/></object>
         <object name="Shown" use="audio/effect" sound="sounds/reward.wav" onShow="true"/>
@@ -119,8 +119,8 @@ TEST_F(AudioTest, EveryControlSoundsOnceHoweverManyScenesHoldTheManager) {
     LoadScene(manager);
     LoadScene(manager + options);
     RunFrames();
-    Get<Control>("Switch").OnPointerClick({});
-    Get<Control>("Back").OnPointerClick({});
+    Get<Control>("Switch").OnFingerTap({});
+    Get<Control>("Back").OnFingerTap({});
     // The tap on the switch was heard, and then silenced the channel.
     EXPECT_THAT(heard, ElementsAre(Pair("sounds/tap.wav", 1), Pair("sounds/back.wav", 0)));
 }

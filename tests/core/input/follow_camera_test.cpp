@@ -3,7 +3,7 @@
 #include "core/core_types.h"
 #include "core/input/input_manager.h"
 #include "core/input/rotate_by_cursor_speed.h"
-#include "engine/euler_angles.h"
+#include "engine/math.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
@@ -54,7 +54,7 @@ TEST_F(FollowCameraTest, SpringsInFrontOfTheNearestWall) {
     Follow(R"(<FollowCamera enableWallHitSpring="true" dontSmoothFollow="true"/>)",
            R"(<object position="0 0 -8"><BoxVolume size="2"/></object>
               <object name="Near" position="0 0 -5"><BoxVolume size="2"/></object>
-              <object position="0 0 -2"><BoxVolume size="1" isTrigger="true"/></object>)");
+              <object position="0 0 -2"><BoxVolume size="1" reportsContact="true"/></object>)");
     EXPECT_LT(DistanceFrom({0, 0, -4}), 0.01f);
     Find("Near").SetActive(false);
     RunFrames();

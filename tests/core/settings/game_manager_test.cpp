@@ -22,9 +22,9 @@ TEST_F(Settings, OutliveTheRunUnderTheirKeys) {
     EXPECT_TRUE(GameManager::IsBoosted(Boost::Gold));
     EXPECT_FALSE(GameManager::IsBoosted(Boost::Speed));
     EXPECT_EQ(GameManager::Research(Race::Elf, ResearchStat::CriDamage), 0.3f);
-    EXPECT_EQ(Prefs().GetFloat("ElfResearch_CriDamage"), 0.3f);
+    EXPECT_EQ(Prefs().ReadFloat("ElfResearch_CriDamage"), 0.3f);
     for (auto [key, value] : {std::pair{"GoldAdsXValue", 1}, {"UndeadResearchLv", 4}, {"ResearchGold", 70}})
-        EXPECT_EQ(Prefs().GetInt(key), value) << key;
+        EXPECT_EQ(Prefs().ReadInt(key), value) << key;
 }
 
 TEST_F(Settings, AWatchedBoostRunsDownInGameTimeAcrossScenes) {

@@ -27,7 +27,7 @@ TEST(AnimationText, RefusesMalformedKeysAndConditions) {
     Curve curve;
     for (auto text : {"1: 0; 1: 2", "0 wobble: 1", ": 1", "0: 1 2", "0 in out: 1", "0: 1; 2"})
         EXPECT_THROW(ParseValue(text, curve), ValueError) << text;
-    AnimatorCondition condition;
+    ChartCondition condition;
     for (auto text : {"Speed>=1", "Speed>", "A!=1", "A=x", "A B", "!", "A!"})
         EXPECT_THROW(ParseValue(text, condition), ValueError) << text;
 }
@@ -36,24 +36,24 @@ class Animation : public EngineTest {
 protected:
     void SetUp() override {
         Define(R"(
-          <AnimationClip name="rise"><tracks>
+          <Clip name="rise"><tracks>
             <track target="Arm" position="0: 0; 1 linear: 0 10 0"/><track target="Missing" scale="2"/>
-          </tracks></AnimationClip>
-          <AnimationClip name="rising" like="rise" loop="true"/>
-          <AnimationClip name="twist" length="0.5"><tracks>
+          </tracks></Clip>
+          <Clip name="rising" like="rise" loop="true"/>
+          <Clip name="twist" length="0.5"><tracks>
             <track target="Arm" rotation="0 90 0" scale="2" opacity="0.5"/>
-          </tracks></AnimationClip>
-          <AnimationClip name="sway" loop="true"><tracks>
+          </tracks></Clip>
+          <Clip name="sway" loop="true"><tracks>
             <track target="Arm" position="7 0 0"/><track target="Tail" position="0 0 3"/>
-          </tracks></AnimationClip>
-          <AnimatorController name="fighter"><states>
+          </tracks></Clip>
+          <StateChart name="fighter"><states>
             <state name="Dead" when="IsDead"/>
             <state name="_Action" when="DoAction" overlay="sway" fade="0"/>
             <state name="Third" when="ActionState=3, !Flying"/>
             <state name="Hurt" trigger="Hurt" clip="twist"/>
             <state name="Run" when="Speed>0.1" clip="sway" fade="0.5"/>
             <state name="Idle" fade="0"/>
-          </states></AnimatorController>)");
+          </states></StateChart>)");
     }
 
     void LoadRig(const std::string& component) {
@@ -63,7 +63,7 @@ protected:
     }
 
     Animator& LoadFighter() {
-        LoadRig("<Animator controller='fighter'/>");
+        LoadRig("<Animator chart='fighter'/>");
         return Get<Animator>("Rig");
     }
 
@@ -71,7 +71,7 @@ protected:
 };
 
 TEST_F(Animation, AKeyAfterTheEndIsAContentError) {
-    EXPECT_THROW(Define("<AnimationClip name='short' like='rise' length='0.5'/>"), ContentError);
+    EXPECT_THROW(Define("<Clip name='short' like='rise' length='0.5'/>"), ContentError);
 }
 
 TEST_F(Animation, AClipChangesTheRestPoseAndGivesItBack) {
@@ -90,25 +90,25 @@ TEST_F(Animation, AClipChangesTheRestPoseAndGivesItBack) {
 }
 
 TEST_F(Animation, APlayerWaitsPlaysOnceAndStartsAgainWhenEnabled) {
-    LoadRig("<ClipPlayer clip='rise' delay='0.5' onEnd='Tail.ToggleActive'/>");
+    LoadRig("<ClipPlayer clip='rise' delay='0.5'/>");
     RunSeconds(1);
     EXPECT_NEAR(ArmMove().y, 5, 0.2);
     RunSeconds(1);
     EXPECT_EQ(ArmMove().y, 10);
-    EXPECT_FALSE(Find("Tail").IsActive());
+    EXPECT_FALSE(Get<ClipPlayer>("Rig").IsPlaying());
 
     Find("Rig").SetActive(false);
     Find("Rig").SetActive(true);
     EXPECT_EQ(ArmMove().y, 0);
     Find("Arm").Destroy();
-    RunSeconds(2);
-    EXPECT_TRUE(Find("Tail").IsActive());
+    RunSeconds(1);
+    EXPECT_TRUE(Get<ClipPlayer>("Rig").IsPlaying());
 }
 
 TEST_F(Animation, ASoundPlaysEachTimeItsMomentIsPassed) {
-    Define(R"(<AnimationClip name="knock"><tracks><track soundAt="0, 0.5"/></tracks></AnimationClip>
-              <AnimationClip name="knocking" like="knock" loop="true"/>
-              <AnimatorController name="door"><states><state name="Idle" clip="knocking"/></states></AnimatorController>)");
+    Define(R"(<Clip name="knock"><tracks><track soundAt="0, 0.5"/></tracks></Clip>
+              <Clip name="knocking" like="knock" loop="true"/>
+              <StateChart name="door"><states><state name="Idle" clip="knocking"/></states></StateChart>)");
     int heard = 0;
     const Tracked listener;
     Mixer::Current().played.Add(&listener, [&](const Sound&, float) { ++heard; });
@@ -116,7 +116,7 @@ TEST_F(Animation, ASoundPlaysEachTimeItsMomentIsPassed) {
     for (auto [player, times] : {std::pair{"<ClipPlayer clip='knock'/>", 2},
                                  {"<ClipPlayer clip='knock' delay='2'/>", 1},
                                  {"<ClipPlayer clip='knocking'/>", 5},
-                                 {"<Animator controller='door'/>", 5}}) {
+                                 {"<Animator chart='door'/>", 5}}) {
         heard = 0;
         LoadRig(std::string("<SoundSource sound='sounds/tap.wav'/>") + player);
         RunSeconds(2.25f);
@@ -142,7 +142,7 @@ TEST_F(Animation, TheFirstStateWhoseConditionsHoldPlays) {
                                            {"Flying", 1, "Run"},
                                            {"IsDead", 1, "Dead"},
                                            {"DoAction", 1, "Dead"}}) {
-        animator.SetReal(parameter, value);
+        animator.SetNumber(parameter, value);
         RunFrames();
         EXPECT_EQ(animator.StateName(), state) << parameter << " " << value;
     }
@@ -151,7 +151,7 @@ TEST_F(Animation, TheFirstStateWhoseConditionsHoldPlays) {
 TEST_F(Animation, ATriggeredStateLastsItsClipAndIsNotKeptForLater) {
     Animator& animator = LoadFighter();
     for (int hit = 0; hit < 2; ++hit) {
-        animator.SetTrigger("Hurt");
+        animator.FireTrigger("Hurt");
         RunSeconds(0.4f);
         EXPECT_EQ(animator.StateName(), "Hurt");
     }
@@ -160,7 +160,7 @@ TEST_F(Animation, ATriggeredStateLastsItsClipAndIsNotKeptForLater) {
     EXPECT_EQ(Find("Arm").LocalScale(), Vec3(3));
 
     animator.SetFlag("IsDead", true);
-    animator.SetTrigger("Hurt");
+    animator.FireTrigger("Hurt");
     RunFrames();
     animator.SetFlag("IsDead", false);
     RunFrames();
@@ -168,7 +168,7 @@ TEST_F(Animation, ATriggeredStateLastsItsClipAndIsNotKeptForLater) {
 }
 
 TEST_F(Animation, FadesFromThePoseBefore) {
-    LoadFighter().SetReal("Speed", 1);
+    LoadFighter().SetNumber("Speed", 1);
     RunFrames(16);
     EXPECT_NEAR(ArmMove().x, 3.5, 0.01);
     RunSeconds(1);
@@ -178,7 +178,7 @@ TEST_F(Animation, FadesFromThePoseBefore) {
 TEST_F(Animation, AReplacedClipIsOneAnimatorsOwnAndRestartsForEachAction) {
     Animator& animator = LoadFighter();
     Object& twin = engine->world.Copy(Find("Rig"), nullptr);
-    animator.ReplaceClip("_Action", engine->content.Find<AnimationClip>("rise"));
+    animator.ReplaceClip("_Action", engine->content.Find<Clip>("rise"));
     animator.SetFlag("DoAction", true);
     twin.Get<Animator>()->SetFlag("DoAction", true);
     RunSeconds(2);

@@ -22,7 +22,7 @@ TEST_F(PhysicsTest, BodiesMoveInGameTimeWhileTheyAreActive) {
 }
 
 TEST_F(PhysicsTest, ATriggerReportsWhatItTouchesAtEveryStep) {
-    LoadScene(R"(<object name="Walker"><CapsuleVolume isTrigger="true" radius="0.5" height="2"/></object>
+    LoadScene(R"(<object name="Walker"><CapsuleVolume reportsContact="true" radius="0.5" height="2"/></object>
                  <object name="Giant" position="4 0 0" scale="2"><CapsuleVolume radius="0.5" height="2"/></object>
                  <object name="Crate" position="0 0 4"><BoxVolume size="2"/></object>)");
     std::string touched;
@@ -44,7 +44,7 @@ TEST_F(PhysicsTest, ATriggerReportsWhatItTouchesAtEveryStep) {
 
 TEST_F(PhysicsTest, ARayFindsTheNearestVolumeThatItsFilterAllows) {
     LoadScene(R"(<object name="Wall" position="0 0 10" layer="3"><BoxVolume size="8 8 2"/></object>
-                 <object name="Ghost" position="0 0 5"><CapsuleVolume isTrigger="true" radius="1" height="4"/></object>
+                 <object name="Ghost" position="0 0 5"><CapsuleVolume reportsContact="true" radius="1" height="4"/></object>
                  <object name="Hidden" position="0 0 2" active="false"><BoxVolume/></object>)");
     struct Case {
         Ray ray;
@@ -58,7 +58,7 @@ TEST_F(PhysicsTest, ARayFindsTheNearestVolumeThatItsFilterAllows) {
         {{{0, 9, 5}, {0, -1, 0}}, {}, "Ghost", 7},
         {{{0.9f, 1.9f, 0}, {0, 0, 1}}, {}, "Wall", 9},
         {{{0, 0, 5}, {0, 0, 1}}, {}, "Wall", 4},
-        {{{0, 0, 0}, {0, 0, 1}}, {.hitsTriggers = false}, "Wall", 9},
+        {{{0, 0, 0}, {0, 0, 1}}, {.includesTriggers = false}, "Wall", 9},
         {{{0, 0, 0}, {0, 0, 1}}, {.layers = 1 << 3}, "Wall", 9},
         {{{0, 0, 0}, {0, 0, 1}}, {.maxDistance = 3.9f}, "", 0},
         {{{0, 0, 0}, {0, 0, -1}}, {}, "", 0},

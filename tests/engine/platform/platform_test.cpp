@@ -15,20 +15,20 @@ protected:
 TEST_F(PlatformTest, SavedPreferencesAndTheDeviceIdSurviveARestartInPrivateFiles) {
     const std::string deviceId = engine->platform.DeviceId();
     EXPECT_THAT(deviceId, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
-    Prefs().SetInt("수집 \"보상\"", -7);
-    Prefs().SetFloat("whole", 2);
-    Prefs().SetFloat("tenth", 0.1f);
-    Prefs().SetString("text", "a\nb \xFF");
+    Prefs().WriteInt("수집 \"보상\"", -7);
+    Prefs().WriteFloat("whole", 2);
+    Prefs().WriteFloat("tenth", 0.1f);
+    Prefs().WriteText("text", "a\nb \xFF");
     EXPECT_TRUE(Prefs().Save());
-    Prefs().SetInt("unsaved", 1);
+    Prefs().WriteInt("unsaved", 1);
 
     Restart();
     EXPECT_EQ(engine->platform.DeviceId(), deviceId);
-    EXPECT_EQ(Prefs().GetInt("수집 \"보상\""), -7);
-    EXPECT_EQ(Prefs().GetFloat("whole"), 2);
-    EXPECT_EQ(Prefs().GetFloat("tenth"), 0.1f);
-    EXPECT_THAT(Prefs().GetString("text"), testing::StartsWith("a\nb "));
-    EXPECT_FALSE(Prefs().HasKey("unsaved"));
+    EXPECT_EQ(Prefs().ReadInt("수집 \"보상\""), -7);
+    EXPECT_EQ(Prefs().ReadFloat("whole"), 2);
+    EXPECT_EQ(Prefs().ReadFloat("tenth"), 0.1f);
+    EXPECT_THAT(Prefs().ReadText("text"), testing::StartsWith("a\nb "));
+    EXPECT_FALSE(Prefs().Has("unsaved"));
 
     struct stat status {};
     ASSERT_EQ(stat(file.c_str(), &status), 0);
@@ -42,27 +42,27 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAside) {
         ReplaceFile(file, bytes);
         LogRecorder log;
         Restart();
-        EXPECT_FALSE(Prefs().HasKey("a"));
+        EXPECT_FALSE(Prefs().Has("a"));
         ASSERT_TRUE(log.Has("damaged"));
         EXPECT_EQ(ReadFile(log.lines[0].substr(log.lines[0].find(file))), bytes);
     }
 }
 
 TEST_F(PlatformTest, AFailedSaveIsLoggedLeavesTheOldFileAndIsMadeUpFor) {
-    Prefs().SetInt("a", 1);
+    Prefs().WriteInt("a", 1);
     Prefs().Save();
     const auto before = ReadFile(file);
 
     std::filesystem::create_symlink("/dev/full", file + ".new");
     LogRecorder log;
-    Prefs().SetInt("a", 2);
+    Prefs().WriteInt("a", 2);
     EXPECT_FALSE(Prefs().Save());
     EXPECT_TRUE(log.Has("not saved"));
     EXPECT_EQ(ReadFile(file), before);
 
     EXPECT_TRUE(Prefs().Save());
     Restart();
-    EXPECT_EQ(Prefs().GetInt("a"), 2);
+    EXPECT_EQ(Prefs().ReadInt("a"), 2);
 }
 
 TEST_F(PlatformTest, ASecondCopyOnTheSameDataFolderIsRefused) {

@@ -18,7 +18,7 @@ struct Customer : Component, StoreListener {
         extensions = &newExtensions;
     }
     void OnInitializeFailed(InitializationFailure reason) override { heard.push_back(NameOf(reason)); }
-    PurchaseProcessing ProcessPurchase(const Product& product) override {
+    Delivery ProcessPurchase(const Product& product) override {
         heard.push_back(product.id);
         return answer;
     }
@@ -28,7 +28,7 @@ struct Customer : Component, StoreListener {
 
     Ref<StoreController> controller;
     Ref<StoreExtensions> extensions;
-    PurchaseProcessing answer = PurchaseProcessing::Complete;
+    Delivery answer = Delivery::Complete;
     std::vector<std::string> heard;
 };
 
@@ -82,7 +82,7 @@ TEST_F(Sandbox, EachSetUpHearsOnlyOfItsOwnProducts) {
 
 TEST_F(Sandbox, OffersAPendingPurchaseAgainAndNeverChargesItTwice) {
     Customer& customer = Join({{"gems"}});
-    customer.answer = PurchaseProcessing::Pending;
+    customer.answer = Delivery::Pending;
     customer.Order("gems");
     Choose(&SandboxStore::Buy);
     customer.Order("gems");

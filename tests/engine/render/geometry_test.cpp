@@ -86,7 +86,7 @@ TEST_F(GeometryTest, LeavesOutWhatTheCameraCannotSee) {
             <object layer="3"><Solid/></object>
             <object position="60 0 0" scale="100 1 1"><Solid/></object>)");
     EXPECT_EQ(View().opaque.size(), 2u);
-    Get<Camera>("Eye").layerMask = 1;
+    Get<Camera>("Eye").layers = 1;
     EXPECT_EQ(View().opaque.size(), 1u);
 }
 

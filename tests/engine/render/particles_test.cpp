@@ -34,7 +34,7 @@ TEST_F(ParticlesTest, ABurstComesOnceAfterItsDelayFliesAndDies) {
 }
 
 TEST_F(ParticlesTest, ALoopThatIsSwitchedOffEndsItsRoundAndRunsOut) {
-    Particles& emitter = Emit(R"(loop="true" prewarm="true" rate="20" duration="1" life=".5")");
+    Particles& emitter = Emit(R"(loop="true" startsFull="true" rate="20" duration="1" life=".5")");
     EXPECT_NEAR(Living().size(), 10, 1);
     RunSeconds(2.7f);
     emitter.SetLoop(false);

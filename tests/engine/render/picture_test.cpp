@@ -14,7 +14,7 @@ protected:
     void Show(const std::string& objects, int width = 1280, int height = 720) {
         Display::Current().SetSize(width, height);
         LoadScene(R"(<object position="0 0 10" lookAt="0 0 0">
-                       <Camera orthographic="true" orthographicSize="3.6" clear="color" background="#000080"/>
+                       <Camera orthographic="true" orthographicHalfHeight="3.6" clear="color" background="#000080"/>
                      </object>)" +
                   objects);
         RunFrames();
@@ -60,7 +60,7 @@ TEST_F(PictureTest, AModelViewLiesBetweenItsPanelsAndOnlyItsCameraSeesItsModel) 
                 <Panel color="#FFFFFF"/>
                 <object size="200">
                   <ModelView/>
-                  <object position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicSize="1"/></object>
+                  <object position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicHalfHeight="1"/></object>
                   <object><Solid color="#FF0000" glow="1"/></object>
                 </object>
                 <object size="20"><Panel color="#00FF00"/></object>
@@ -81,7 +81,7 @@ TEST_F(PictureTest, AModelViewHasSoftEdgesAtHighQualityOnly) {
                   <object anchor="fill"><Panel color="#FFFFFF"/></object>
                   <object anchor="top-left" size="200">
                     <ModelView/>
-                    <object position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicSize="1"/></object>
+                    <object position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicHalfHeight="1"/></object>
                     <object rotation="0 0 20"><Solid color="#FF0000" glow="1"/></object>
                   </object>
                 </object>)");

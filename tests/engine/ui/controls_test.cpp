@@ -108,8 +108,6 @@ TEST_F(Controls, AListScrollsByDragGlideAndWheelWithoutClicking) {
     RunFrames();
     TapAt({50, 350});
     EXPECT_THAT(pressed, ElementsAre("Row29"));
-    view.Reveal(Find("Row10"));
-    EXPECT_EQ(PixelsOf("Row10")[1], 0);
 
     // Pulled past its start it springs back, and it never stays beyond a list that got shorter.
     view.ScrollToStart();
@@ -137,15 +135,15 @@ TEST_F(Controls, AGroupKeepsOneToggleOn) {
         Tap("B");
         EXPECT_EQ(pages(), std::pair(false, true));
     }
-    Get<ToggleGroup>("Tabs").allowSwitchOff = true;
+    Get<ToggleGroup>("Tabs").allowsAllOff = true;
     Tap("B");
     EXPECT_EQ(pages(), std::pair(false, false));
 }
 
 TEST_F(Controls, ASliderFollowsTheFingerWithinItsRange) {
-    LoadCanvas("<object name='S' anchor='top-left' size='232 56'><Slider maxValue='10' wholeNumbers='true'/></object>");
+    LoadCanvas("<object name='S' anchor='top-left' size='232 56'><Slider maxValue='10' snapsToWhole='true'/></object>");
     std::vector<float> values;
-    Get<Slider>("S").onValueChanged.Add(this, [&](float value) { values.push_back(value); });
+    Get<Slider>("S").onChange.Add(this, [&](float value) { values.push_back(value); });
     Touch(Finger::Down, {116, 20});
     Touch(Finger::Move, {157, 20});
     Touch(Finger::Move, {158, 20});

@@ -58,7 +58,7 @@ TEST_F(Layouts, ShareARowAndCloseItsGaps) {
     EXPECT_EQ(PixelsOf("Two"), (Pixels{230, 40, 200, 10}));
     EXPECT_EQ(PixelsOf("Badge"), (Pixels{432, 0, 8, 8}));
 
-    Find("Fixed").MoveToLastSibling();
+    Find("Fixed").BringToFront();
     EXPECT_EQ(PixelsOf("Fixed")[0], 330);
     Find("Two").SetActive(false);
     EXPECT_EQ(PixelsOf("One")[2], 310);
@@ -112,10 +112,10 @@ std::string Lines(const ShapedText& text) {
 
 TEST(Texts, WrapThenShrinkThenEndInAnEllipsis) {
     const TextStyle style{.fontSize = 20};
-    const auto widthOf = [&](std::u32string_view words) { return Shape(words, style, 1e6).size.x; };
+    const auto widthOf = [&](std::u32string_view words) { return ShapeText(words, style, 1e6).size.x; };
 
-    EXPECT_EQ(Lines(Shape(U"one two three\n안녕", style, widthOf(U"one two"))), "one two |three\n|안녕");
-    EXPECT_EQ(Lines(Shape(U"00000", style, widthOf(U"00"))), "00|00|0");
+    EXPECT_EQ(Lines(ShapeText(U"one two three\n안녕", style, widthOf(U"one two"))), "one two |three\n|안녕");
+    EXPECT_EQ(Lines(ShapeText(U"00000", style, widthOf(U"00"))), "00|00|0");
 
     const ShapedText shrunk = ShapeToFit(U"00000", style, {widthOf(U"0000"), 100}, 10);
     EXPECT_EQ(Lines(shrunk), "00000");

@@ -19,6 +19,7 @@
 #include "screens/battle/ui_character_buff.h"
 #include "screens/battle/ui_character_stats.h"
 #include "screens/battle/ui_win.h"
+#include "support/game/balances.h"
 #include "support/game/game_test.h"
 
 namespace quarn {
@@ -32,7 +33,6 @@ protected:
 
     static GamePlayManager& Manager() { return *Ref<GamePlayManager>(GamePlayManager::Current()); }
     static const BaseStage* FirstStage() { return Database().unlockStages.front(); }
-    static int Stamina() { return PlayerStamina::Of(StaminaKind::Stage)->amount; }
 
     static std::shared_ptr<Player> Stranger() {
         auto helper = std::make_shared<Player>();
@@ -163,7 +163,7 @@ TEST_F(BattleScene, SixAgainstFiveCanAllBeSeenAndTappedOnEveryScreenFromBothSide
             player->Tap("CameraButton");
             player->Wait(3);
             EXPECT_EQ(WorldTargets().size(), 11u);
-            for (UICharacterStats* card : Find("Bars").GetInChildren<UICharacterStats>()) {
+            for (UICharacterStats* card : Find("Bars").AllBelow<UICharacterStats>()) {
                 const Vec2 at = Rect::Of(card->Self()).ScreenPosition();
                 EXPECT_TRUE(at.x > 50 && at.x < width - 50 && at.y > 100 && at.y < height) << at.x << " " << at.y;
             }
@@ -242,26 +242,26 @@ TEST_F(BattleScene, RestartInADuelOnlyClosesThePauseScreen) {
 }
 
 TEST_F(BattleScene, TheSwitchesShowWhatIsStoredAndStoreWhatIsTapped) {
-    Prefs().SetInt("G_IS_AUTO_PLAY", 5);
+    Prefs().WriteInt("G_IS_AUTO_PLAY", 5);
     GameManager::SetRewardValue(Boost::Speed, 1);
     StartFirstStage();
     EXPECT_TRUE(Get<Toggle>("AutoSwitch").IsOn());
     EXPECT_FALSE(Get<Toggle>("SpeedSwitch").IsOn());
 
     Play("tap Auto\ntap 3x Speed");
-    EXPECT_EQ(Prefs().GetInt("G_IS_AUTO_PLAY"), 0);
-    EXPECT_EQ(Prefs().GetInt("G_IS_SPEED_MULTIPLY"), 1);
+    EXPECT_EQ(Prefs().ReadInt("G_IS_AUTO_PLAY"), 0);
+    EXPECT_EQ(Prefs().ReadInt("G_IS_SPEED_MULTIPLY"), 1);
 }
 
 TEST_F(BattleScene, TheAutomaticRepeatCountsDownUnlessItIsStopped) {
     GameManager::SetAutoStageValue(1);
     StartFirstStage();
-    const int paidOnce = Stamina();
+    const int paidOnce = StageStamina();
     PlayOutAgainst(Manager().foeFormation);
     Play("until 5 6초 뒤 스테이지가 반복됩니다.\nwait 6.7\nexpect 0초 뒤");
-    EXPECT_EQ(Stamina(), paidOnce);
+    EXPECT_EQ(StageStamina(), paidOnce);
     player->Wait(0.6);
-    EXPECT_EQ(Stamina(), paidOnce - FirstStage()->requireStamina);
+    EXPECT_EQ(StageStamina(), paidOnce - FirstStage()->requireStamina);
 
     PlayOutAgainst(Manager().foeFormation);
     Play("until 5 6초 뒤\ntap Stop\nwait 10\nexpect Victory");

@@ -16,7 +16,7 @@ protected:
         RegisterAllTypes();
         Display::Current().SetSize(64, 64);
         LoadScene(R"(
-            <object name="Eye" position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicSize="1"/></object>
+            <object name="Eye" position="0 0 5" lookAt="0 0 0"><Camera orthographic="true" orthographicHalfHeight="1"/></object>
             <object name="Tool">
               <TransparentScreenCapture/>
               <IconCaptureController capturer="self" objects="Red, Glass" hiddenObjects="Curtain" iconFilename="hero"

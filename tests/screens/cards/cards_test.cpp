@@ -227,7 +227,7 @@ TEST_F(Cards, TheCodexBlockShowsTheHighestStatsAndPaysOnce) {
         GameInstance::Singleton()->HideMessageDialog();
     }
     Restart();
-    EXPECT_EQ(Prefs().GetInt("Squire"), 1);
+    EXPECT_EQ(Prefs().ReadInt("Squire"), 1);
 }
 
 TEST_F(Cards, TheCollectionRewardIsKeptWhereItCannotBePaid) {
@@ -236,7 +236,7 @@ TEST_F(Cards, TheCollectionRewardIsKeptWhereItCannotBePaid) {
     Get<UIItem>("Card").SetData(Item("s", "squire"));
     Get<UIItem>("Card").rewerdBtnGo();
     EXPECT_TRUE(log.Has("ERROR_NOT_AVAILABLE"));
-    EXPECT_FALSE(Prefs().HasKey("Squire"));
+    EXPECT_FALSE(Prefs().Has("Squire"));
 }
 
 TEST_F(Cards, ACollectionRewardThatCouldNotBeSavedCanBeTakenLater) {

@@ -83,7 +83,7 @@ TEST_F(CodexOnTheWeb, KeepsARewardThatTheServiceCannotGrant) {
     LogRecorder log;
     Play("# include new_guest\ntap CodexButton\nwait 0.5\ntap Collect");
     EXPECT_TRUE(log.Has("ERROR_NOT_AVAILABLE"));
-    EXPECT_FALSE(Prefs().HasKey("Knight"));
+    EXPECT_FALSE(Prefs().Has("Knight"));
 }
 
 }  // namespace

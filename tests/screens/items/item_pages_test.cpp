@@ -7,6 +7,7 @@
 #include "screens/cards/ui_item_list.h"
 #include "screens/cards/ui_item_list_filter.h"
 #include "screens/cards/ui_level.h"
+#include "support/game/balances.h"
 #include "support/game/game_test.h"
 
 namespace quarn {
@@ -21,7 +22,6 @@ protected:
         GameInstance::GameService().OpenItemRewerd2({{Database().Items().Find(dataId), amount}});
     }
     static void SetGold(int amount) { GameInstance::GameService().OpenSoftCurrentRewerd(amount - Gold()); }
-    static int Gold() { return PlayerCurrency::SoftCurrency()->amount; }
     static PlayerItems Owned(const std::string& dataId) {
         return CachedItemsWhere([&](const PlayerItem& item) { return item.dataId == dataId; });
     }

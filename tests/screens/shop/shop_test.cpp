@@ -83,7 +83,7 @@ TEST_F(Shops, ASettingsKeyHidesABundleButNeverAGemPack) {
     for (IapPackage* package : Content::Current().All<IapPackage>())
         if (package->Id() == "bundle_growth" || package->Id() == "gems_pouch")
             package->limitedStr = "bought";
-    Prefs().SetInt("bought", 1);
+    Prefs().WriteInt("bought", 1);
     std::erase(GameInstance::AvailableIapPackages(), "gems_chest");
 
     Play("tap ShopButton");

@@ -37,7 +37,7 @@ TEST_F(TitleTest, TheChosenQualityIsAppliedAtOnceAndAfterARestart) {
 
 TEST_F(TitleTest, AStoredQualityOutOfRangeChangesNothing) {
     OpenTitle();
-    Prefs().SetInt("QualityValue", -4);
+    Prefs().WriteInt("QualityValue", -4);
     Prefs().Save();
     OpenTitle();
     Play("tap Options\nwait 1\nexpect High");

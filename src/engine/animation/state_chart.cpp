@@ -1,10 +1,10 @@
-#include "engine/animation/animator_controller.h"
+#include "engine/animation/state_chart.h"
 
 #include "engine/content/schema.h"
 
 namespace quarn {
 
-bool AnimatorCondition::HoldsFor(float value) const {
+bool ChartCondition::HoldsFor(float value) const {
     switch (test) {
         case Test::Equal:
             return value == operand;
@@ -18,8 +18,8 @@ bool AnimatorCondition::HoldsFor(float value) const {
     return value != operand;
 }
 
-void ParseValue(std::string_view text, AnimatorCondition& value) {
-    using Test = AnimatorCondition::Test;
+void ParseValue(std::string_view text, ChartCondition& value) {
+    using Test = ChartCondition::Test;
     const auto words = Split(text, "!=<> ");
     const auto sign = text.find_first_of("!=<>");
     const bool hasOneSign = sign != std::string_view::npos && sign == text.find_last_of("!=<>");
@@ -38,17 +38,17 @@ void ParseValue(std::string_view text, AnimatorCondition& value) {
     value.parameter = words[0];
 }
 
-void AnimatorState::Describe(Schema<AnimatorState>& schema) {
-    schema.Field("name", &AnimatorState::name).Required();
-    schema.Field("clip", &AnimatorState::clip);
-    schema.Field("overlay", &AnimatorState::overlay);
-    schema.Field("when", &AnimatorState::when);
-    schema.Field("trigger", &AnimatorState::trigger);
-    schema.Field("fade", &AnimatorState::fade).AtLeast(0);
+void ChartState::Describe(Schema<ChartState>& schema) {
+    schema.Field("name", &ChartState::name).Required();
+    schema.Field("clip", &ChartState::clip);
+    schema.Field("overlay", &ChartState::overlay);
+    schema.Field("when", &ChartState::when);
+    schema.Field("trigger", &ChartState::trigger);
+    schema.Field("fade", &ChartState::fade).AtLeast(0);
 }
 
-void AnimatorController::Describe(Schema<AnimatorController>& schema) {
-    schema.Field("states", &AnimatorController::states);
+void StateChart::Describe(Schema<StateChart>& schema) {
+    schema.Field("states", &StateChart::states);
 }
 
 }  // namespace quarn

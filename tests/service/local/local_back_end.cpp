@@ -1,4 +1,4 @@
-#include "service/local_back_end.h"
+#include "service/local/local_back_end.h"
 
 namespace quarn {
 

@@ -58,7 +58,7 @@ TEST_F(Field, AnEffectGoesAfterItsLifetimeCountedFromItsStartOrItsEnd) {
                  <object name="Aura"><GameEffect lifeTime="1" isLoop="true"/></object>)");
     const auto living = [&](float seconds) {
         RunSeconds(seconds);
-        return engine->world.Root().GetInChildren<GameEffect>().size();
+        return engine->world.Root().AllBelow<GameEffect>().size();
     };
 
     EXPECT_EQ(living(0.9f), 2u);

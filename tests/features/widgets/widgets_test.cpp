@@ -9,7 +9,7 @@
 #include "engine/ui/text_input.h"
 #include "features/widgets/coupon.h"
 #include "features/widgets/url_go.h"
-#include "first_stage.h"
+#include "support/game/first_stage.h"
 #include "support/game/game_test.h"
 
 namespace quarn {
@@ -62,7 +62,7 @@ TEST_F(Widgets, TheTutorialReturnsUntilItIsEndedAndIsThenSavedAtOnce) {
             tap Tap to Start
             until 5 Welcome to Quarn
             tap Got it)");
-    EXPECT_TRUE(Preferences(dataFolder.path + "/preferences.json").HasKey("튜토리얼"));
+    EXPECT_TRUE(Preferences(dataFolder.path + "/preferences.json").Has("튜토리얼"));
 
     Play("# restart\n# include resume\nwait 0.5");
     EXPECT_FALSE(ScriptedPlayer::CanRead("Welcome to Quarn"));

@@ -3,7 +3,7 @@
 #include "core/settings/game_manager.h"
 #include "engine/platform/sandbox_ads.h"
 #include "engine/ui/text.h"
-#include "first_stage.h"
+#include "support/game/first_stage.h"
 #include "support/game/game_test.h"
 
 namespace quarn {

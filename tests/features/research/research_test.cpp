@@ -68,7 +68,7 @@ TEST_F(ResearchScreen, HitPointsComeUpTwiceAsOftenAndEachStatHasItsMessageAndLab
     EXPECT_EQ(steps.size(), rows.size());
     EXPECT_NEAR(steps["Hp"], 60, 15);
     for (const auto& [stat, count] : steps) {
-        EXPECT_NEAR(Prefs().GetFloat("HumanResearch_" + stat), count * 0.1f, 1e-3) << stat;
+        EXPECT_NEAR(Prefs().ReadFloat("HumanResearch_" + stat), count * 0.1f, 1e-3) << stat;
         EXPECT_EQ(Get<Text>("Human/" + stat + "/Bonus").Value(),
                   "+" + std::to_string(count / 10) + "." + std::to_string(count % 10) + "%");
     }

@@ -1,4 +1,4 @@
-#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,21 +60,21 @@ void ParseValue(std::string_view text, Curve& value) {
     }
 }
 
-void AnimationTrack::Describe(Schema<AnimationTrack>& schema) {
-    schema.Field("target", &AnimationTrack::target);
-    schema.Field("position", &AnimationTrack::position);
-    schema.Field("rotation", &AnimationTrack::rotation);
-    schema.Field("scale", &AnimationTrack::scale);
-    schema.Field("opacity", &AnimationTrack::opacity);
-    schema.Field("soundAt", &AnimationTrack::soundAt);
+void ClipTrack::Describe(Schema<ClipTrack>& schema) {
+    schema.Field("target", &ClipTrack::target);
+    schema.Field("position", &ClipTrack::position);
+    schema.Field("rotation", &ClipTrack::rotation);
+    schema.Field("scale", &ClipTrack::scale);
+    schema.Field("opacity", &ClipTrack::opacity);
+    schema.Field("soundAt", &ClipTrack::soundAt);
 }
 
-void AnimationClip::Describe(Schema<AnimationClip>& schema) {
-    schema.Field("length", &AnimationClip::length).AtLeast(0.001);
-    schema.Field("loop", &AnimationClip::loop);
-    schema.Field("tracks", &AnimationClip::tracks);
-    schema.Check([](const AnimationClip& clip) -> std::string {
-        for (const AnimationTrack& track : clip.tracks)
+void Clip::Describe(Schema<Clip>& schema) {
+    schema.Field("length", &Clip::length).AtLeast(0.001);
+    schema.Field("loop", &Clip::loop);
+    schema.Field("tracks", &Clip::tracks);
+    schema.Check([](const Clip& clip) -> std::string {
+        for (const ClipTrack& track : clip.tracks)
             for (const Curve* curve : {&track.position, &track.rotation, &track.scale, &track.opacity})
                 if (*curve && curve->keys.back().time > clip.length)
                     return "the track '" + track.target + "' has a key after the end of '" + clip.name + "'";
@@ -82,13 +82,13 @@ void AnimationClip::Describe(Schema<AnimationClip>& schema) {
     });
 }
 
-void AnimationClip::PlaySounds(Object& top, float from, float to) const {
+void Clip::PlaySounds(Object& top, float from, float to) const {
     const auto isDue = [&](float at) {
         if (loop && at < from)
             at += std::ceil((from - at) / length) * length;
         return from <= at && at < to;
     };
-    for (const AnimationTrack& track : tracks) {
+    for (const ClipTrack& track : tracks) {
         if (std::ranges::none_of(track.soundAt, isDue))
             continue;
         Object* target = track.target.empty() ? &top : top.Find(track.target);

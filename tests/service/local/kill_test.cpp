@@ -10,7 +10,7 @@
 
 #include "core/settings/game_manager.h"
 #include "engine/scene/fault.h"
-#include "service/local_back_end.h"
+#include "service/local/local_back_end.h"
 #include "support/rounds.h"
 
 namespace quarn {

@@ -1,5 +1,5 @@
 // The call pattern, logins and names.
-#include "service/local_back_end.h"
+#include "service/local/local_back_end.h"
 
 namespace quarn {
 namespace {
@@ -126,17 +126,17 @@ TEST_P(LocalBackEnd, RefusesATokenThatWasReplaced) {
 }
 
 TEST_P(LocalBackEnd, ForgetsThePlayerAtLogout) {
-    Prefs().SetInt("G_IS_AUTO_PLAY", 1);
+    Prefs().WriteInt("G_IS_AUTO_PLAY", 1);
     Enter(Ask(&Service::ValidateLoginToken, true));
-    EXPECT_TRUE(Prefs().HasKey("G_IS_AUTO_PLAY"));
+    EXPECT_TRUE(Prefs().Has("G_IS_AUTO_PLAY"));
 
     bool isOut = false;
     service->Logout([&] { isOut = !Player::CurrentPlayer() && PlayerItem::DataMap().empty(); });
     EXPECT_TRUE(isOut);
     EXPECT_THROW(service->OpenHardCurrentRewerd(1), std::runtime_error);
     Restart();
-    EXPECT_EQ(Prefs().GetString("LOGIN_TOKEN", "none"), "");
-    EXPECT_FALSE(Prefs().HasKey("G_IS_AUTO_PLAY"));
+    EXPECT_EQ(Prefs().ReadText("LOGIN_TOKEN", "none"), "");
+    EXPECT_FALSE(Prefs().Has("G_IS_AUTO_PLAY"));
 }
 
 }  // namespace

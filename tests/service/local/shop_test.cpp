@@ -1,7 +1,7 @@
 // Loot boxes, packages and achievements.
 #include "core/settings/game_manager.h"
+#include "service/local/local_back_end.h"
 #include "service/local/offline_achievement_helpers.h"
-#include "service/local_back_end.h"
 
 namespace quarn {
 namespace {
@@ -52,7 +52,7 @@ TEST_P(LocalBackEnd, GrantsAPackageAndRemembersALimitedOne) {
     EXPECT_EQ(bought.updateCurrencies.at(1)->amount, 60);
     EXPECT_EQ(bought.createItems.size(), 2u);
     Restart();
-    EXPECT_TRUE(Prefs().HasKey("PACK"));
+    EXPECT_TRUE(Prefs().Has("PACK"));
 }
 
 TEST_P(LocalBackEnd, PaysAReachedAchievementOnce) {

@@ -38,7 +38,7 @@ struct Curve {
 
 void ParseValue(std::string_view text, Curve& value);
 
-struct AnimationTrack {
+struct ClipTrack {
     /// A descendant of the animated object, or that object itself when empty. A rig that lacks it skips the track.
     std::string target;
     Curve position;  ///< Added to the rest position.
@@ -48,17 +48,17 @@ struct AnimationTrack {
     /// The seconds at which the target's `SoundSource` plays.
     std::vector<float> soundAt;
 
-    static void Describe(Schema<AnimationTrack>& schema);
+    static void Describe(Schema<ClipTrack>& schema);
 };
 
-class AnimationClip : public Definition {
+class Clip : public Definition {
 public:
     float length = 1;  ///< Seconds.
     /// A clip that does not loop holds its last pose.
     bool loop = false;
-    std::vector<AnimationTrack> tracks;
+    std::vector<ClipTrack> tracks;
 
-    static void Describe(Schema<AnimationClip>& schema);
+    static void Describe(Schema<Clip>& schema);
 
     /// Plays the sounds that are due from `from` seconds up to, but not at, `to`.
     void PlaySounds(Object& top, float from, float to) const;

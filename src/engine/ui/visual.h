@@ -5,9 +5,9 @@
 
 namespace quarn {
 
-class Graphic : public Widget {
+class Visual : public Widget {
 public:
-    static void Describe(Schema<Graphic>& schema);
+    static void Describe(Schema<Visual>& schema);
 
     /// Its alpha also fades the rim, outline and shadow of a text or picture.
     Color color;

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip.h"
 
 namespace quarn {
 
 /// A test of one parameter, written "Show", "!Show", "Rating=3", "Speed>0.1" or "Speed&lt;2".
-struct AnimatorCondition {
+struct ChartCondition {
     enum class Test { Equal, Unequal, Above, Below };
 
     std::string parameter;
@@ -20,30 +20,30 @@ struct AnimatorCondition {
     bool HoldsFor(float value) const;
 };
 
-void ParseValue(std::string_view text, AnimatorCondition& value);
+void ParseValue(std::string_view text, ChartCondition& value);
 
-struct AnimatorState {
+struct ChartState {
     /// Also names the state's clip slot, for `Animator::ReplaceClip`.
     std::string name;
     /// None means the rest pose.
-    const AnimationClip* clip = nullptr;
+    const Clip* clip = nullptr;
     /// Plays along on the animator's own clock and moves what `clip` leaves alone: eyelids, wings, a tail.
-    const AnimationClip* overlay = nullptr;
+    const Clip* overlay = nullptr;
     /// All must hold.
-    std::vector<AnimatorCondition> when;
+    std::vector<ChartCondition> when;
     /// If set, the state begins on this trigger and lasts until its clip is over.
     std::string trigger;
     /// Seconds of blending from the pose before.
     float fade = 0.1f;
 
-    static void Describe(Schema<AnimatorState>& schema);
+    static void Describe(Schema<ChartState>& schema);
 };
 
-class AnimatorController : public Definition {
+class StateChart : public Definition {
 public:
-    std::vector<AnimatorState> states;
+    std::vector<ChartState> states;
 
-    static void Describe(Schema<AnimatorController>& schema);
+    static void Describe(Schema<StateChart>& schema);
 };
 
 }  // namespace quarn

@@ -36,7 +36,7 @@ TEST_F(Attendance, EveryDayPaysWhatItShowsOnceAndAgainNextMonth) {
                   (std::array{gold + day.rewardGoldValue, gems + day.rewardGemValue, items + day.reward.Amount()}));
         player->Skip(aDay);
     }
-    EXPECT_EQ(Prefs().GetInt("20270201"), 1);
+    EXPECT_EQ(Prefs().ReadInt("20270201"), 1);
 }
 
 TEST_F(Attendance, AnotherDayIsLockedAndPaysNothing) {
@@ -71,7 +71,7 @@ TEST_F(Attendance, ADiskThatFillsInTheMiddleOfAClaimPaysNothingTwice) {
 
     // A page more at each try, so that every write of the claim is once the one that fails.
     int tries = 0;
-    for (; tries < 5000 && !Prefs().HasKey("20270104"); ++tries) {
+    for (; tries < 5000 && !Prefs().Has("20270104"); ++tries) {
         const FullDisk full(tries * 4096);
         day.rewardBtnGo();
     }
@@ -88,7 +88,7 @@ using AttendanceOnTheWeb = WebGameTest;
 TEST_F(AttendanceOnTheWeb, IsNotAvailableAndDoesNotUseUpTheDay) {
     Play("# include new_guest\ntap Attendance\ntap Day4");
     player->Until(1, LanguageManager::GetText("ERROR_NOT_AVAILABLE"));
-    EXPECT_FALSE(Prefs().HasKey("20270104"));
+    EXPECT_FALSE(Prefs().Has("20270104"));
 }
 
 class Dungeons : public GameTest {

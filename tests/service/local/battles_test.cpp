@@ -1,6 +1,6 @@
 // Stamina, stages and duels.
 #include "core/settings/game_manager.h"
-#include "service/local_back_end.h"
+#include "service/local/local_back_end.h"
 
 namespace quarn {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/settings/game_manager.h"
 #include "harness/full_disk.h"
-#include "service/local_back_end.h"
+#include "service/local/local_back_end.h"
 #include "service/sql_store/sqlite_file.h"
 
 namespace quarn {
@@ -113,7 +113,7 @@ TEST_P(LocalBackEnd, ChangesNothingOnAFullDiskAndGoesOnAfterwards) {
         EXPECT_EQ(Balance("GOLD"), 1000);
     }
     EXPECT_EQ(log.lines.size(), 3u);
-    EXPECT_FALSE(PlayerCurrency::HardCurrency() || PlayerStamina::Of(StaminaKind::Stage) || Prefs().HasKey("LETTER"));
+    EXPECT_FALSE(PlayerCurrency::HardCurrency() || PlayerStamina::Of(StaminaKind::Stage) || Prefs().Has("LETTER"));
     EXPECT_EQ(GameManager::ResearchGold(), 0);
 
     EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).createItems.size(), 1u);

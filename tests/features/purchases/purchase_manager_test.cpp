@@ -2,14 +2,11 @@
 #include "features/purchases/iap_manager.h"
 #include "harness/full_disk.h"
 #include "instance/game_instance.h"
+#include "support/game/balances.h"
 #include "support/game/web_game_test.h"
 
 namespace quarn {
 namespace {
-
-int Gems() {
-    return PlayerCurrency::HardCurrency()->amount;
-}
 
 int Owned(const std::string& dataId) {
     return std::ranges::count_if(PlayerItem::DataMap(), [&](auto& entry) { return entry.second->dataId == dataId; });
@@ -67,7 +64,7 @@ TEST_F(PurchaseManager, EveryOfferGrantsWhatItShows) {
 
 TEST_F(PurchaseManager, ANewerManagerTakesOverWithTheOffersOfItsScene) {
     ReturnHome();
-    EXPECT_EQ(World::Current().Root().GetInChildren<IAPManager>().size(), 1);
+    EXPECT_EQ(World::Current().Root().AllBelow<IAPManager>().size(), 1);
     Play("tap ShopButton\ntap StartersTab");
     Buy("ElfPack");
     EXPECT_FALSE(Find("ElfPack").IsActive());
@@ -97,8 +94,8 @@ TEST_F(PurchaseManager, KeepsAPurchaseThatCannotBeGrantedAndGrantsItOnceLater) {
 
 TEST_F(PurchaseManager, ADiskThatFillsInTheMiddleOfAStarterPackPaysNothingTwice) {
     int tries = 0;
-    for (auto outcome = PurchaseProcessing::Pending; tries < 5000 && outcome == PurchaseProcessing::Pending; ++tries) {
-        EXPECT_FALSE(Prefs().HasKey("startPack_Orc"));
+    for (auto outcome = Delivery::Pending; tries < 5000 && outcome == Delivery::Pending; ++tries) {
+        EXPECT_FALSE(Prefs().Has("startPack_Orc"));
         const FullDisk full(tries * 4096);
         outcome = IAPManager::Instance()->ProcessPurchase({.id = "starter_orc"});
     }
@@ -120,8 +117,8 @@ TEST_F(PurchaseManager, GrantsByPlaceAndIgnoresWhatHasNone) {
 
     manager->productIds[7] = manager->productIds[6] = "twice";
     manager->productIds.push_back("twice");
-    EXPECT_EQ(manager->ProcessPurchase({.id = "TWICE"}), PurchaseProcessing::Complete);
-    EXPECT_EQ(manager->ProcessPurchase({.id = "twice"}), PurchaseProcessing::Complete);
+    EXPECT_EQ(manager->ProcessPurchase({.id = "TWICE"}), Delivery::Complete);
+    EXPECT_EQ(manager->ProcessPurchase({.id = "twice"}), Delivery::Complete);
     EXPECT_EQ(Gems(), before + 850);
     EXPECT_TRUE(log.Has("Index Error"));
 }

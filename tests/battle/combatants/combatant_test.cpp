@@ -42,7 +42,7 @@ protected:
 
     std::size_t EffectCount() {
         RunFrames(3);
-        return engine->world.Root().GetInChildren<GameEffect>().size();
+        return engine->world.Root().AllBelow<GameEffect>().size();
     }
 };
 

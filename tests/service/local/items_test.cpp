@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "service/local/inventory.h"
-#include "service/local_back_end.h"
+#include "service/local/local_back_end.h"
 
 namespace quarn {
 namespace {
