@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 TEST_P(LocalBackEnd, FillsStacksBeforeItMakesNewOnes) {
     struct Potion : BaseItem {
-        const char* Type() const override { return "Potion"; }
+        const char* ClassName() const override { return "Potion"; }
     } potion;
     potion.name = "potion";
     potion.maxStack = 99;
