@@ -81,9 +81,10 @@ bool LocalGameService::Transact(const std::function<void()>& work) {
         ReportFault("a rule");
     }
 
-    const auto changes = std::exchange(afterCommit, {}), undoings = std::exchange(afterFailure, {});
-    for (const auto& change : isCommitted ? changes : undoings)
-        Guarded("a rule", change);
+    const auto changes = std::exchange(afterCommit, {});
+    if (isCommitted)
+        for (const auto& change : changes)
+            Guarded("a rule", change);
     return isCommitted;
 }
 

@@ -197,8 +197,6 @@ private:
     std::vector<std::function<void()>> afterCommit;
     /// A transaction of grants is open, and further grants join it.
     bool isGranting = false;
-    /// Takes back what could not wait.
-    std::vector<std::function<void()>> afterFailure;
 };
 
 }  // namespace quarn

@@ -55,14 +55,9 @@ void LocalGameService::GiveBoxStamina(const Player& player, const LootBox& box, 
         afterCommit.push_back([stamina] { PlayerStamina::SetData(stamina); });
 }
 
-// The material lives in the settings, which cannot join the transaction. It is stored before the price is, so that a
-// kill or a full disk between the two never leaves a player who has paid without it.
 void LocalGameService::GiveResearchMaterial(int amount) {
-    const int before = GameManager::ResearchGold();
-    afterFailure.push_back([before] { GameManager::SetResearchGold(before); });
-    GameManager::SetResearchGold(SaturatingAdd(before, amount));
-    if (!Prefs().Save())
-        throw StoreError("the research material cannot be stored");
+    afterCommit.push_back(
+        [amount] { GameManager::SetResearchGold(SaturatingAdd(GameManager::ResearchGold(), amount)); });
 }
 
 // Offline there is nobody to show a receipt to.

@@ -54,7 +54,7 @@ TEST_P(LocalBackEnd, LosesNothingToKillsAtRandomMoments) {
     };
 
     Random random(1);
-    int freeMaterial = 0;
+    int owedBefore = 0;
     for (int kill = 0; kill < Rounds("QUARN_KILLS", 25) && !HasFailure(); ++kill) {
         SCOPED_TRACE(testing::Message() << "kill " << kill);
         engine.reset();  // A connection must not cross a fork.
@@ -87,9 +87,9 @@ TEST_P(LocalBackEnd, LosesNothingToKillsAtRandomMoments) {
         EXPECT_EQ(GameManager::ResearchLv(Race::Elf), GameManager::ResearchLv(Race::Orc));
 
         // All that was answered is kept, and at most the one call that was under way besides.
-        const int material = GameManager::ResearchGold() - boxes;
+        const int owed = boxes - GameManager::ResearchGold();
         for (const int unanswered : {wins - told.wins.exchange(wins), boxes - told.boxes.exchange(boxes),
-                                     material - std::exchange(freeMaterial, material)})
+                                     owed - std::exchange(owedBefore, owed)})
             EXPECT_THAT(unanswered, testing::AnyOf(0, 1));
     }
     EXPECT_GT(told.wins, 0);

@@ -123,21 +123,15 @@ TEST_P(LocalBackEnd, ChangesNothingOnAFullDiskAndGoesOnAfterwards) {
     EXPECT_EQ(Balance("GEM"), 10);
 }
 
-TEST_P(LocalBackEnd, ChargesNothingForResearchMaterialThatCannotBeStored) {
+TEST_P(LocalBackEnd, ResearchMaterialThatCouldNotBeStoredIsStoredWithTheNextSetting) {
     const std::string blocked = dataFolder.path + "/preferences.json.new";
     std::filesystem::create_directory(blocked);
-    EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).error, Code::UNKNOW);
-    EXPECT_EQ(Balance("GOLD"), 1000);
-    EXPECT_EQ(GameManager::ResearchGold(), 0);
+    EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).error, "");
 
     std::filesystem::remove(blocked);
-    {
-        // Room for the preferences, and none for the save.
-        const FullDisk full(2000);
-        EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).error, Code::UNKNOW);
-    }
+    GameManager::SetResearchLv(Race::Elf, 1);
     Reopen();
-    EXPECT_EQ(GameManager::ResearchGold(), 0);
+    EXPECT_EQ(GameManager::ResearchGold(), 7);
 }
 
 TEST_P(LocalBackEnd, AnswersACallWhoseRuleThrowsAndKeepsNothingOfIt) {
