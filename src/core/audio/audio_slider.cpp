@@ -22,9 +22,20 @@ void AudioSlider::OnCreate() {
 }
 
 void AudioSlider::OnEnable() {
-    // A channel that is off shows 0, which must not be stored over its remembered level.
     if (AudioManager::Singleton())
-        slider->SetValue(ChannelLevel(), false);
+        ShowLevel();
+}
+
+void AudioSlider::OnFrame() {
+    if (const AudioManager* manager = AudioManager::Singleton();
+        manager && manager->GetVolumeIsOn(SettingId()) != shownIsOn)
+        ShowLevel();
+}
+
+void AudioSlider::ShowLevel() {
+    shownIsOn = AudioManager::Singleton()->GetVolumeIsOn(SettingId());
+    // A channel that is off shows 0, which must not be stored over its remembered level.
+    slider->SetValue(ChannelLevel(), false);
 }
 
 void AudioSlider::OnValueChanged(float value) {

@@ -1,4 +1,4 @@
-// Lets the slider on the same object show and set a channel's level.
+// Lets the slider on the same object show and set a channel's level. It shows 0 while the channel is off.
 #pragma once
 
 #include "core/audio/audio_component.h"
@@ -13,11 +13,15 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
+    /// The channel's switch may be turned while the slider is shown, usually by the toggle beside it.
+    void OnFrame() override;
 
 private:
+    void ShowLevel();
     void OnValueChanged(float value);
 
     Ref<Slider> slider;
+    bool shownIsOn = false;
 };
 
 }  // namespace quarn

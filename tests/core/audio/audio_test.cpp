@@ -68,6 +68,17 @@ TEST_F(AudioTest, ShowingTheSliderOfAChannelThatIsOffKeepsItsLevel) {
     EXPECT_EQ(AudioManager::Singleton()->GetVolumeLevel("SFX"), 0.5f);
 }
 
+TEST_F(AudioTest, ASliderFollowsItsChannelBeingSwitchedWhileItIsShown) {
+    LoadScene(manager + options);
+    Get<Slider>("Level").SetValue(0.5f);
+    for (auto [isOn, shown] : {std::pair{false, 0.0f}, {true, 0.5f}}) {
+        Get<Toggle>("Switch").SetIsOn(isOn);
+        RunFrames();
+        EXPECT_EQ(Get<Slider>("Level").Value(), shown) << (isOn ? "on" : "off");
+    }
+    EXPECT_EQ(Prefs().ReadFloat("SETTING_VOLUME_LEVEL_SFX"), 0.5f);
+}
+
 TEST_F(AudioTest, TheFirstManagersChannelsLastAndUnknownOnesAreIgnored) {
     LoadScene(R"(<object name="First"><AudioManager>
                    <sfxVolumeSetting id="NOISE"/><otherVolumeSettings><channel id="VOICE"/></otherVolumeSettings>
