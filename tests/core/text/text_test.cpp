@@ -57,6 +57,13 @@ TEST_F(Languages, BuildLabelledNumbers) {
     EXPECT_EQ(L::ReplaceFormatAsFormatBonus("X", -0.05f, "a {X} b {X}", true), "a -5% b -5%");
 }
 
+TEST_F(Languages, GiveEveryErrorDialogAText) {
+    LoadScene(R"(<object><LanguageManager/></object>)");
+    for (const char* code :
+         {"ERROR_NETWORK", "ERROR_INVALID_ACHIEVEMENT_DATA", "ERROR_ACHIEVEMENT_UNDONE", "ERROR_ACHIEVEMENT_EARNED"})
+        EXPECT_NE(L::GetText(code), "") << code;
+}
+
 TEST_F(Languages, TranslateOnlyKnownKeysAndTheLaterOfTwoWins) {
     LoadScene(R"(<object name="L"><LanguageManager><languageList>
         <language languageKey="ENG"><dataList><row key="TEXT_TITLE_SELL" value="Earlier"/></dataList></language>
