@@ -63,6 +63,9 @@ Routine TransparentScreenCapture::_CaptureWithApplicationCaptureScreenShot(std::
     // Both pictures must show the same moment.
     const float timeScale = std::exchange(Time().scale, 0.0f);
     try {
+        // A new folder of icons is made here, so that the tool can be run from anywhere.
+        if (const auto folder = std::filesystem::path(filePath).parent_path(); !folder.empty())
+            std::filesystem::create_directories(folder);
         const TemporaryFile black(filePath + ".blk");
         const TemporaryFile white(filePath + ".wht");
         co_await EndOfFrame();

@@ -21,7 +21,7 @@ protected:
               <TransparentScreenCapture/>
               <IconCaptureController capturer="self" objects="Red, Glass" hiddenObjects="Curtain" iconFilename="hero"
                                      startNameCount="4" savePath=")" +
-                  icons.path + R"("/>
+                  folder + R"("/>
             </object>
             <object name="Red"><Solid color="#FF0000" glow="1"/></object>
             <object name="Glass"><Solid color="#66CCFF80" glow="1"/></object>
@@ -30,7 +30,7 @@ protected:
 
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(icons.path))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
             names.push_back(entry.path().filename());
         return names;
     }
@@ -42,6 +42,8 @@ protected:
     }
 
     TempFolder icons;
+    /// Made by the capture.
+    const std::string folder = icons.path + "/heroes";
 };
 
 TEST_F(IconCaptureTest, WritesEachModelAloneWithItsTransparency) {
@@ -53,17 +55,18 @@ TEST_F(IconCaptureTest, WritesEachModelAloneWithItsTransparency) {
     }
 
     ASSERT_THAT(Files(), testing::UnorderedElementsAre("hero_4.png", "hero_5.png"));
-    const Bitmap red = Bitmap::Load(icons.path + "/hero_4.png");
+    const Bitmap red = Bitmap::Load(folder + "/hero_4.png");
     EXPECT_EQ(red.Pixel(32, 32), (Color{1, 0, 0, 1}));
     EXPECT_EQ(red.Pixel(2, 2).a, 0);
-    const Color glass = Bitmap::Load(icons.path + "/hero_5.png").Pixel(32, 32);
+    const Color glass = Bitmap::Load(folder + "/hero_5.png").Pixel(32, 32);
     EXPECT_LT(glm::distance(Vec4(glass.r, glass.g, glass.b, glass.a), Vec4(0.2f, 0.4f, 0.5f, 0.5f)), 0.02f);
     ExpectAllPutBack();
 }
 
 TEST_F(IconCaptureTest, APictureThatNeverAppearsEndsTheRunWithAnError) {
     const LogRecorder errors(LogLevel::Error);
-    ReplaceFile(icons.path + "/hero_4.png.blk", "left by an earlier run");
+    std::filesystem::create_directory(folder);
+    ReplaceFile(folder + "/hero_4.png.blk", "left by an earlier run");
     Get<IconCaptureController>("Tool").Capture();
     RunSeconds(20);
 
