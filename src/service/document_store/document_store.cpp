@@ -103,15 +103,25 @@ private:
 
 }  // namespace
 
-template <class... Documents>
-void DocumentStore::OpenCollections() {
-    ((SetOf<typename Documents::Record>() = std::make_unique<Collection<Documents>>(file)), ...);
+template <class Document>
+RecordSet<typename Document::Record>* DocumentStore::OpenCollection() {
+    auto& collection = SetOf<typename Document::Record>();
+    collection = std::make_unique<Collection<Document>>(db);
+    return collection.get();
 }
 
-DocumentStore::DocumentStore(const std::string& path) : file(path) {
-    file.SetUp([this] {
-        OpenCollections<DbPlayer, DbPlayerItem, DbPlayerAchievement, DbPlayerAuth, DbPlayerCurrency, DbPlayerStamina,
-                        DbPlayerFormation, DbPlayerUnlockItem, DbPlayerClearStage, DbPlayerBattle>();
+DocumentStore::DocumentStore(const std::string& path) : db(path) {
+    db.SetUp([this] {
+        colPlayer = OpenCollection<DbPlayer>();
+        colPlayerItem = OpenCollection<DbPlayerItem>();
+        colPlayerAchievement = OpenCollection<DbPlayerAchievement>();
+        colPlayerAuth = OpenCollection<DbPlayerAuth>();
+        colPlayerCurrency = OpenCollection<DbPlayerCurrency>();
+        colPlayerStamina = OpenCollection<DbPlayerStamina>();
+        colPlayerFormation = OpenCollection<DbPlayerFormation>();
+        colPlayerUnlockItem = OpenCollection<DbPlayerUnlockItem>();
+        colPlayerClearStage = OpenCollection<DbPlayerClearStage>();
+        colPlayerBattle = OpenCollection<DbPlayerBattle>();
     });
 }
 

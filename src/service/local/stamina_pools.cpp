@@ -8,9 +8,9 @@
 
 namespace quarn {
 
-std::shared_ptr<PlayerStamina> StaminaPools::UpdatePlayerStamina(const Stamina& kind) {
-    auto pool = GetStamina(kind);
-    if (Recover(kind, *pool))
+std::shared_ptr<PlayerStamina> StaminaPools::UpdatePlayerStamina(const Stamina& staminaTable) {
+    auto pool = GetStamina(staminaTable);
+    if (Recover(staminaTable, *pool))
         store.Update(*pool);
     return pool;
 }
@@ -20,18 +20,18 @@ void StaminaPools::UpdatePlayerStamina() {
         UpdatePlayerStamina(Database().StaminaOf(kind));
 }
 
-std::shared_ptr<PlayerStamina> StaminaPools::DecreasePlayerStamina(const Stamina& kind, int cost) {
+std::shared_ptr<PlayerStamina> StaminaPools::DecreasePlayerStamina(const Stamina& staminaTable, int decreaseAmount) {
     // The header shows what has recovered meanwhile, so that is what the player may spend.
-    auto pool = UpdatePlayerStamina(kind);
-    if (pool->amount < cost)
+    auto pool = UpdatePlayerStamina(staminaTable);
+    if (pool->amount < decreaseAmount)
         return nullptr;
-    Change(kind, *pool, -std::int64_t{cost});
+    Change(staminaTable, *pool, -std::int64_t{decreaseAmount});
     return pool;
 }
 
-std::shared_ptr<PlayerStamina> StaminaPools::PlusPlayerStamina(const Stamina& kind, int amount) {
-    auto pool = UpdatePlayerStamina(kind);
-    Change(kind, *pool, amount);
+std::shared_ptr<PlayerStamina> StaminaPools::PlusPlayerStamina(const Stamina& staminaTable, int decreaseAmount) {
+    auto pool = UpdatePlayerStamina(staminaTable);
+    Change(staminaTable, *pool, decreaseAmount);
     return pool;
 }
 
