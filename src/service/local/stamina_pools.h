@@ -23,6 +23,10 @@ public:
 
 private:
     std::shared_ptr<PlayerStamina> GetStamina(const Stamina& kind);
+    /// Stores a missing pool, empty and as of 1970.
+    std::shared_ptr<PlayerStamina> CreateStamina(const Stamina& kind);
+    /// Stores what the pool has gained, if anything.
+    std::shared_ptr<PlayerStamina> Refresh(const Stamina& kind, std::shared_ptr<PlayerStamina> pool);
     int MaxAmount(const Stamina& kind) const;
     /// Whether the pool gained anything.
     bool Recover(const Stamina& kind, PlayerStamina& pool) const;
