@@ -21,6 +21,11 @@ void CreateAndCheckCollection(SqliteFile& file, const std::string& name) {
         throw StoreError("a document of " + name + " cannot be read", true);
 }
 
+/// A number of the document, as the database reads it.
+std::string NumberOf(std::string_view field) {
+    return "json_extract(document, '$." + DocumentFieldName(field) + "')";
+}
+
 /// The database tests keys, owners and numbers. Only the other texts need the document decoded.
 struct Query {
     Query(const std::string& collection, const Conditions& conditions, Pick pick)
@@ -28,7 +33,7 @@ struct Query {
         for (const auto& [field, value] : conditions) {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) {
-                sql += " AND json_extract(document, '$." + DocumentFieldName(field) + "')=?";
+                sql += " AND " + NumberOf(field) + "=?";
                 values.push_back(value);
             } else if (field == "id" || field == "playerId") {
                 sql += field == "id" ? " AND key=?" : " AND owner=?";
@@ -122,6 +127,9 @@ DocumentStore::DocumentStore(const std::string& path) : db(path) {
         colPlayerUnlockItem = OpenCollection<DbPlayerUnlockItem>();
         colPlayerClearStage = OpenCollection<DbPlayerClearStage>();
         colPlayerBattle = OpenCollection<DbPlayerBattle>();
+        // Finished battles stay for good, and every start looks for the player's open ones among them.
+        db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS playerBattleByResult ON playerBattle (owner, " +
+                           NumberOf("battleResult") + ")");
     });
 }
 
