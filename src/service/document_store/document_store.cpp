@@ -21,6 +21,11 @@ void CreateAndCheckCollection(SqliteFile& file, const std::string& name) {
         throw StoreError("a document of " + name + " cannot be read", true);
 }
 
+/// A number of the document, as the database reads it.
+std::string NumberOf(std::string_view field) {
+    return "json_extract(document, '$." + DocumentFieldName(field) + "')";
+}
+
 /// The database tests keys, owners and numbers. Only the other texts need the document decoded.
 struct Query {
     Query(const std::string& collection, const Conditions& conditions, Pick pick)
@@ -28,7 +33,7 @@ struct Query {
         for (const auto& [field, value] : conditions) {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) {
-                sql += " AND json_extract(document, '$." + DocumentFieldName(field) + "')=?";
+                sql += " AND " + NumberOf(field) + "=?";
                 values.push_back(value);
             } else if (field == "id" || field == "playerId") {
                 sql += field == "id" ? " AND key=?" : " AND owner=?";
@@ -103,15 +108,28 @@ private:
 
 }  // namespace
 
-template <class... Documents>
-void DocumentStore::OpenCollections() {
-    ((SetOf<typename Documents::Record>() = std::make_unique<Collection<Documents>>(file)), ...);
+template <class Document>
+RecordSet<typename Document::Record>* DocumentStore::OpenCollection() {
+    auto& collection = SetOf<typename Document::Record>();
+    collection = std::make_unique<Collection<Document>>(db);
+    return collection.get();
 }
 
-DocumentStore::DocumentStore(const std::string& path) : file(path) {
-    file.SetUp([this] {
-        OpenCollections<DbPlayer, DbPlayerItem, DbPlayerAchievement, DbPlayerAuth, DbPlayerCurrency, DbPlayerStamina,
-                        DbPlayerFormation, DbPlayerUnlockItem, DbPlayerClearStage, DbPlayerBattle>();
+DocumentStore::DocumentStore(const std::string& path) : db(path) {
+    db.SetUp([this] {
+        colPlayer = OpenCollection<DbPlayer>();
+        colPlayerItem = OpenCollection<DbPlayerItem>();
+        colPlayerAchievement = OpenCollection<DbPlayerAchievement>();
+        colPlayerAuth = OpenCollection<DbPlayerAuth>();
+        colPlayerCurrency = OpenCollection<DbPlayerCurrency>();
+        colPlayerStamina = OpenCollection<DbPlayerStamina>();
+        colPlayerFormation = OpenCollection<DbPlayerFormation>();
+        colPlayerUnlockItem = OpenCollection<DbPlayerUnlockItem>();
+        colPlayerClearStage = OpenCollection<DbPlayerClearStage>();
+        colPlayerBattle = OpenCollection<DbPlayerBattle>();
+        // Finished battles stay for good, and every start looks for the player's open ones among them.
+        db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS playerBattleByResult ON playerBattle (owner, " +
+                           NumberOf("battleResult") + ")");
     });
 }
 

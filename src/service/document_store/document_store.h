@@ -12,14 +12,25 @@ class DocumentStore final : public RecordStore {
 public:
     explicit DocumentStore(const std::string& path);
 
-    void InTransaction(const std::function<void()>& work) override { file.InTransaction(work); }
+    void InTransaction(const std::function<void()>& work) override { db.InTransaction(work); }
     bool SameText(const std::string& a, const std::string& b) const override;
 
 private:
-    template <class... Documents>
-    void OpenCollections();
+    template <class Document>
+    RecordSet<typename Document::Record>* OpenCollection();
 
-    SqliteFile file;
+    SqliteFile db;
+    // One handle for each kind of record.
+    RecordSet<Player>* colPlayer = nullptr;
+    RecordSet<PlayerItem>* colPlayerItem = nullptr;
+    RecordSet<PlayerAchievement>* colPlayerAchievement = nullptr;
+    RecordSet<PlayerAuth>* colPlayerAuth = nullptr;
+    RecordSet<PlayerCurrency>* colPlayerCurrency = nullptr;
+    RecordSet<PlayerStamina>* colPlayerStamina = nullptr;
+    RecordSet<PlayerFormation>* colPlayerFormation = nullptr;
+    RecordSet<PlayerUnlockItem>* colPlayerUnlockItem = nullptr;
+    RecordSet<PlayerClearStage>* colPlayerClearStage = nullptr;
+    RecordSet<PlayerBattle>* colPlayerBattle = nullptr;
 };
 
 }  // namespace quarn

@@ -137,9 +137,12 @@ void Inventory::Reward(int softCurrency, int hardCurrency, const std::vector<Ite
 }
 
 void Inventory::HelperUnlockItem(const std::string& dataId) {
+    if (unlocked.contains(dataId))
+        return;
     const PlayerUnlockItem unlock{.playerId = playerId, .dataId = dataId};
     if (!store.FindById<PlayerUnlockItem>(unlock.Id()))
         store.Insert(unlock);
+    unlocked.insert(dataId);
 }
 
 }  // namespace quarn

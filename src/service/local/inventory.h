@@ -1,6 +1,8 @@
 // One player's balances and item stacks in the store. All that pays or charges goes through it.
 #pragma once
 
+#include <unordered_set>
+
 #include "core/definitions/item_amount.h"
 #include "core/records/records.h"
 #include "service/local/record_store.h"
@@ -26,6 +28,7 @@ public:
         bool conditionCanBeEquipped = false;
     };
 
+    /// It lives for one operation, and remembers which kinds it has seen unlocked.
     Inventory(RecordStore& store, std::string playerId) : store(store), playerId(std::move(playerId)) {}
 
     /// A missing balance is stored at 0.
@@ -57,6 +60,8 @@ private:
 
     RecordStore& store;
     std::string playerId;
+    /// A box of ten draws need not look ten times.
+    std::unordered_set<std::string> unlocked;
 };
 
 }  // namespace quarn

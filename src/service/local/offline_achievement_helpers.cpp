@@ -10,10 +10,10 @@ using Helpers = OfflineAchievementHelpers;
 
 /// `advance` turns the old progress, which is 0 for a new record, into the new.
 template <class Advance>
-Helpers::Changes Update(const std::string& playerId, const Helpers::Records& records, AchievementType type,
+Helpers::Changes Update(const std::string& playerId, const Helpers::Records& playerAchievements, AchievementType type,
                         Advance advance) {
     const auto achievements = Helpers::FilterAchievements(type);
-    auto known = Helpers::FilterPlayerAchievements(achievements, records);
+    auto known = Helpers::FilterPlayerAchievements(achievements, playerAchievements);
     Helpers::Changes changes;
     for (const Achievement* achievement : achievements) {
         auto& record = known[achievement->Id()];
@@ -38,33 +38,35 @@ std::vector<const Achievement*> OfflineAchievementHelpers::FilterAchievements(Ac
 }
 
 std::unordered_map<std::string, std::shared_ptr<PlayerAchievement>> OfflineAchievementHelpers::FilterPlayerAchievements(
-    const std::vector<const Achievement*>& achievements, const Records& records) {
+    const std::vector<const Achievement*>& achievements, const Records& playerAchievements) {
     std::unordered_map<std::string, std::shared_ptr<PlayerAchievement>> found;
-    for (const auto& record : records)
+    for (const auto& record : playerAchievements)
         for (const Achievement* achievement : achievements)
             if (achievement->Id() == record->dataId)
                 found.emplace(record->dataId, record);
     return found;
 }
 
-Helpers::Changes OfflineAchievementHelpers::UpdateTotalClearStage(const std::string& playerId, const Records& records,
-                                                                  const ClearStages& cleared) {
-    return Update(playerId, records, AchievementType::TotalClearStage,
-                  [&](int) { return static_cast<int>(cleared.size()); });
+Helpers::Changes OfflineAchievementHelpers::UpdateTotalClearStage(const std::string& playerId,
+                                                                  const Records& playerAchievements,
+                                                                  const ClearStages& playerClearStages) {
+    return Update(playerId, playerAchievements, AchievementType::TotalClearStage,
+                  [&](int) { return static_cast<int>(playerClearStages.size()); });
 }
 
 Helpers::Changes OfflineAchievementHelpers::UpdateTotalClearStageRating(const std::string& playerId,
-                                                                        const Records& records,
-                                                                        const ClearStages& cleared) {
+                                                                        const Records& playerAchievements,
+                                                                        const ClearStages& playerClearStages) {
     int stars = 0;
-    for (const auto& stage : cleared)
+    for (const auto& stage : playerClearStages)
         stars = SaturatingAdd(stars, stage->bestRating);
-    return Update(playerId, records, AchievementType::TotalClearStageRating, [&](int) { return stars; });
+    return Update(playerId, playerAchievements, AchievementType::TotalClearStageRating, [&](int) { return stars; });
 }
 
-Helpers::Changes OfflineAchievementHelpers::UpdateCountingProgress(const std::string& playerId, const Records& records,
+Helpers::Changes OfflineAchievementHelpers::UpdateCountingProgress(const std::string& playerId,
+                                                                   const Records& playerAchievements,
                                                                    AchievementType type) {
-    return Update(playerId, records, type, [](int progress) { return SaturatingAdd(progress, 1); });
+    return Update(playerId, playerAchievements, type, [](int progress) { return SaturatingAdd(progress, 1); });
 }
 
 }  // namespace quarn

@@ -21,21 +21,23 @@ public:
     static std::vector<const Achievement*> FilterAchievements(AchievementType type);
     /// By achievement id.
     static std::unordered_map<std::string, std::shared_ptr<PlayerAchievement>> FilterPlayerAchievements(
-        const std::vector<const Achievement*>& achievements, const Records& records);
+        const std::vector<const Achievement*>& achievements, const Records& playerAchievements);
 
-    static Changes UpdateTotalClearStage(const std::string& playerId, const Records& records,
-                                         const ClearStages& cleared);
-    static Changes UpdateTotalClearStageRating(const std::string& playerId, const Records& records,
-                                               const ClearStages& cleared);
+    static Changes UpdateTotalClearStage(const std::string& playerId, const Records& playerAchievements,
+                                         const ClearStages& playerClearStages);
+    static Changes UpdateTotalClearStageRating(const std::string& playerId, const Records& playerAchievements,
+                                               const ClearStages& playerClearStages);
     /// Counts one more for each achievement of one of the eight `Count...` types, also past its target.
-    static Changes UpdateCountingProgress(const std::string& playerId, const Records& records, AchievementType type);
+    static Changes UpdateCountingProgress(const std::string& playerId, const Records& playerAchievements,
+                                          AchievementType type);
 
-    /// `UpdateCountingProgress` for one type, so that a caller writes `UpdateCountRevive(playerId, records)`.
+    /// `UpdateCountingProgress` for one type, so that a caller writes `UpdateCountRevive(playerId,
+    /// playerAchievements)`.
     struct Counter {
         AchievementType type;
 
-        Changes operator()(const std::string& playerId, const Records& records) const {
-            return UpdateCountingProgress(playerId, records, type);
+        Changes operator()(const std::string& playerId, const Records& playerAchievements) const {
+            return UpdateCountingProgress(playerId, playerAchievements, type);
         }
     };
 

@@ -8,39 +8,55 @@
 
 namespace quarn {
 
-std::shared_ptr<PlayerStamina> StaminaPools::UpdatePlayerStamina(const Stamina& kind) {
-    auto pool = GetStamina(kind);
-    if (Recover(kind, *pool))
-        store.Update(*pool);
-    return pool;
+std::shared_ptr<PlayerStamina> StaminaPools::UpdatePlayerStamina(const Stamina& staminaTable) {
+    return Refresh(staminaTable, GetStamina(staminaTable));
 }
 
 void StaminaPools::UpdatePlayerStamina() {
-    for (StaminaKind kind : allStaminaKinds)
-        UpdatePlayerStamina(Database().StaminaOf(kind));
+    // One read serves all eight kinds, which every login and every box refresh.
+    auto pools = store.GetPlayerStaminas(player.id);
+    for (StaminaKind kind : allStaminaKinds) {
+        const Stamina& staminaTable = Database().StaminaOf(kind);
+        const auto found = std::ranges::find_if(
+            pools, [&](const auto& pool) { return store.SameText(pool->dataId, staminaTable.id); });
+        if (found != pools.end()) {
+            Refresh(staminaTable, *found);
+        } else {
+            pools.push_back(CreateStamina(staminaTable));
+            Refresh(staminaTable, pools.back());
+        }
+    }
 }
 
-std::shared_ptr<PlayerStamina> StaminaPools::DecreasePlayerStamina(const Stamina& kind, int cost) {
+std::shared_ptr<PlayerStamina> StaminaPools::DecreasePlayerStamina(const Stamina& staminaTable, int decreaseAmount) {
     // The header shows what has recovered meanwhile, so that is what the player may spend.
-    auto pool = UpdatePlayerStamina(kind);
-    if (pool->amount < cost)
+    auto pool = UpdatePlayerStamina(staminaTable);
+    if (pool->amount < decreaseAmount)
         return nullptr;
-    Change(kind, *pool, -std::int64_t{cost});
+    Change(staminaTable, *pool, -std::int64_t{decreaseAmount});
     return pool;
 }
 
-std::shared_ptr<PlayerStamina> StaminaPools::PlusPlayerStamina(const Stamina& kind, int amount) {
-    auto pool = UpdatePlayerStamina(kind);
-    Change(kind, *pool, amount);
+std::shared_ptr<PlayerStamina> StaminaPools::PlusPlayerStamina(const Stamina& staminaTable, int decreaseAmount) {
+    auto pool = UpdatePlayerStamina(staminaTable);
+    Change(staminaTable, *pool, decreaseAmount);
     return pool;
 }
 
 std::shared_ptr<PlayerStamina> StaminaPools::GetStamina(const Stamina& kind) {
     auto pool = store.FindById<PlayerStamina>(PlayerStamina::GetId(player.id, kind.id));
-    if (!pool) {
-        pool = std::make_shared<PlayerStamina>(PlayerStamina{.playerId = player.id, .dataId = kind.id});
-        store.Insert(*pool);
-    }
+    return pool ? pool : CreateStamina(kind);
+}
+
+std::shared_ptr<PlayerStamina> StaminaPools::CreateStamina(const Stamina& kind) {
+    auto pool = std::make_shared<PlayerStamina>(PlayerStamina{.playerId = player.id, .dataId = kind.id});
+    store.Insert(*pool);
+    return pool;
+}
+
+std::shared_ptr<PlayerStamina> StaminaPools::Refresh(const Stamina& kind, std::shared_ptr<PlayerStamina> pool) {
+    if (Recover(kind, *pool))
+        store.Update(*pool);
     return pool;
 }
 

@@ -69,6 +69,8 @@ TEST_P(LocalBackEnd, ChecksNamesAndPasswords) {
     EXPECT_EQ(Ask(&Service::GuestLogin, "").error, Code::EMPTY_USERNAME_OR_PASSWORD);
     EXPECT_EQ(Ask(&Service::RegisterOrLogin, "Kím", "SECRET").error, Code::INVALID_USERNAME_OR_PASSWORD);
     EXPECT_EQ(Ask(&Service::Login, "device", "device").error, Code::INVALID_USERNAME_OR_PASSWORD);
+    // A device's id is no user name.
+    EXPECT_EQ(Ask(&Service::Register, "device", "other").error, "");
     EXPECT_EQ(Ask(&Service::Login, " KIM\u3000", "secret").error, Either(Code::INVALID_USERNAME_OR_PASSWORD, ""));
     EXPECT_EQ(Ask(&Service::GuestLogin, "device").player->id, Player::CurrentPlayerId());
 

@@ -134,5 +134,22 @@ TEST_P(LocalBackEnd, MovesTheArenaScoreAndPaysARankOnce) {
     EXPECT_EQ(Ask(&Service::StartDuel, "Fake_Rook").error, Code::NOT_ENOUGH_ARENA_STAMINA);
 }
 
+TEST_P(LocalBackEnd, PaysOnlyTheRankThatIsLeftWhenAWinClimbsTwo) {
+    Rules().arenaWinScoreIncrease = 300;
+    const auto climb = Duel(EBattleResult::Win);
+    EXPECT_EQ(climb.rewardSoftCurrency, 111);
+    EXPECT_EQ(StoredPlayer()->highestArenaRank, 2);
+    EXPECT_EQ(StoredPlayer()->highestArenaRankCurrentSeason, 2);
+
+    // Without ranks the score still moves.
+    Rules().arenaRanks.clear();
+    Rules().Setup();
+    const auto unranked = Duel(EBattleResult::Win);
+    EXPECT_EQ(unranked.updateScore, 300);
+    EXPECT_EQ(unranked.rewardSoftCurrency, 0);
+    EXPECT_TRUE(unranked.updateCurrencies.empty());
+    EXPECT_EQ(StoredPlayer()->arenaScore, 600);
+}
+
 }  // namespace
 }  // namespace quarn

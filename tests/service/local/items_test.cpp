@@ -98,6 +98,11 @@ TEST_P(LocalBackEnd, KeepsOnePieceToAPosition) {
     EXPECT_EQ(Ask(&Service::EquipItem, knight, first, "weapon").error, Code::INVALID_EQUIP_POSITION);
 
     Ask(&Service::EquipItem, knight, first, "Weapon");
+    // The place is freed and taken again by the same piece.
+    const auto again = Ask(&Service::EquipItem, knight, first, "Weapon").updateItems;
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]->equipItemId, "");
+    EXPECT_EQ(again[1]->equipItemId, knight);
     EXPECT_EQ(Ask(&Service::EquipItem, knight, second, "Weapon").updateItems.at(0)->id, first);
     Ask(&Service::EquipItem, knight, second, "Weapon");
     EXPECT_EQ(Owned("sword")[0]->equipItemId, "");

@@ -46,6 +46,18 @@ TEST_P(LocalBackEnd, OpensAOneTimeBoxOnce) {
     EXPECT_EQ(GameManager::ResearchGold(), research);
 }
 
+TEST_P(LocalBackEnd, ReportsTheStaminaOfABoxByItsKind) {
+    LootBox& letter = *engine->content.Find<LootBox>("letter");
+    for (auto [isMassage, isCoupon, key, reported] :
+         {std::tuple{true, false, "A", Either(false, true)}, {false, true, "B", true}, {false, false, "C", true}}) {
+        SCOPED_TRACE(key);
+        letter.isMassage = isMassage;
+        letter.isCoupon = isCoupon;
+        letter.massageStr = key;
+        EXPECT_EQ(Ask(&Service::OpenLootBox, "letter", 0).isStamina, reported);
+    }
+}
+
 TEST_P(LocalBackEnd, GrantsAPackageAndRemembersALimitedOne) {
     EXPECT_EQ(Ask(&Service::OpenIapPackage_iOS, "pack", "").error, Code::INVALID_IAP_PACKAGE_DATA);
     const auto bought = Ask(&Service::OpenIapPackage_Android, "pack.1", "", "");
