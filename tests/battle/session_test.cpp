@@ -12,7 +12,7 @@
 
 namespace quarn {
 
-/// Answers stage starts and reports late, as a remote service does, and can lose a report on the way.
+/// Answers stage starts and reports late, as a remote service does, and can lose a report of either kind on the way.
 class DistantService : public SQLiteGameService {
 public:
     static void Describe(Schema<DistantService>& schema) { schema.Base<SQLiteGameService>(); }
@@ -33,6 +33,15 @@ protected:
             onFinish(Failure<FinishStageResult>(GameServiceErrorCode::NETWORK));
         else
             Later([=, this] { SQLiteGameService::DoFinishStage(login, session, result, dead, onFinish); });
+    }
+
+    void DoFinishDuel(const Credentials& login, const std::string& session, EBattleResult result, int dead,
+                      OnFinish<FinishDuelResult> onFinish) override {
+        ++reports;
+        if (reportsToLose-- > 0)
+            onFinish(Failure<FinishDuelResult>(GameServiceErrorCode::NETWORK));
+        else
+            SQLiteGameService::DoFinishDuel(login, session, result, dead, onFinish);
     }
 
 private:
@@ -133,6 +142,20 @@ TEST_F(Session, ADuelHasNoHelperNoRestartAndNoRevive) {
     EXPECT_EQ(BaseGamePlayManager::BattleSession(), session);
     EXPECT_EQ(Get<UIArenaResult>("Duel").data->updateScore, -10);
     EXPECT_EQ(Gems(), 7);
+}
+
+TEST_F(Session, ALostDuelWhoseReportIsLostIsReportedAgainAsALoss) {
+    LogIn("hero", {"ogre"});
+    BaseGamePlayManager::StartDuel("Fake_Rival");
+    RunFrames(2);
+    Service().reportsToLose = 1;
+
+    PlayUntil("Error");
+    EXPECT_FALSE(IsShown("Duel"));
+    ConfirmError();
+    EXPECT_TRUE(IsShown("Duel"));
+    EXPECT_EQ(Get<UIArenaResult>("Duel").data->updateScore, -10);
+    EXPECT_EQ(Service().reports, 2);
 }
 
 TEST_F(Session, AReviveIsPaidOnceAndTheBattleGoesOn) {
