@@ -28,23 +28,24 @@ protected:
 
     void DoFinishStage(const Credentials& login, const std::string& session, EBattleResult result, int dead,
                        OnFinish<FinishStageResult> onFinish) override {
-        ++reports;
-        if (reportsToLose-- > 0)
-            onFinish(Failure<FinishStageResult>(GameServiceErrorCode::NETWORK));
-        else
-            Later([=, this] { SQLiteGameService::DoFinishStage(login, session, result, dead, onFinish); });
+        Report(onFinish, [=, this] { SQLiteGameService::DoFinishStage(login, session, result, dead, onFinish); });
     }
 
     void DoFinishDuel(const Credentials& login, const std::string& session, EBattleResult result, int dead,
                       OnFinish<FinishDuelResult> onFinish) override {
-        ++reports;
-        if (reportsToLose-- > 0)
-            onFinish(Failure<FinishDuelResult>(GameServiceErrorCode::NETWORK));
-        else
-            SQLiteGameService::DoFinishDuel(login, session, result, dead, onFinish);
+        Report(onFinish, [=, this] { SQLiteGameService::DoFinishDuel(login, session, result, dead, onFinish); });
     }
 
 private:
+    template <class Result>
+    void Report(const OnFinish<Result>& onFinish, std::function<void()> answer) {
+        ++reports;
+        if (reportsToLose-- > 0)
+            onFinish(Failure<Result>(GameServiceErrorCode::NETWORK));
+        else
+            Later(std::move(answer));
+    }
+
     void Later(std::function<void()> call) { delay > 0 ? void(Start(AfterDelay(call))) : call(); }
 
     Routine AfterDelay(std::function<void()> call) {
