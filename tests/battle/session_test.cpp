@@ -12,7 +12,7 @@
 
 namespace quarn {
 
-/// Answers stage starts and reports late, as a remote service does, and can lose a report on the way.
+/// Answers stage starts and reports late, as a remote service does, and can lose a report of either kind on the way.
 class DistantService : public SQLiteGameService {
 public:
     static void Describe(Schema<DistantService>& schema) { schema.Base<SQLiteGameService>(); }
@@ -28,14 +28,24 @@ protected:
 
     void DoFinishStage(const Credentials& login, const std::string& session, EBattleResult result, int dead,
                        OnFinish<FinishStageResult> onFinish) override {
-        ++reports;
-        if (reportsToLose-- > 0)
-            onFinish(Failure<FinishStageResult>(GameServiceErrorCode::NETWORK));
-        else
-            Later([=, this] { SQLiteGameService::DoFinishStage(login, session, result, dead, onFinish); });
+        Report(onFinish, [=, this] { SQLiteGameService::DoFinishStage(login, session, result, dead, onFinish); });
+    }
+
+    void DoFinishDuel(const Credentials& login, const std::string& session, EBattleResult result, int dead,
+                      OnFinish<FinishDuelResult> onFinish) override {
+        Report(onFinish, [=, this] { SQLiteGameService::DoFinishDuel(login, session, result, dead, onFinish); });
     }
 
 private:
+    template <class Result>
+    void Report(const OnFinish<Result>& onFinish, std::function<void()> answer) {
+        ++reports;
+        if (reportsToLose-- > 0)
+            onFinish(Failure<Result>(GameServiceErrorCode::NETWORK));
+        else
+            Later(std::move(answer));
+    }
+
     void Later(std::function<void()> call) { delay > 0 ? void(Start(AfterDelay(call))) : call(); }
 
     Routine AfterDelay(std::function<void()> call) {
@@ -133,6 +143,20 @@ TEST_F(Session, ADuelHasNoHelperNoRestartAndNoRevive) {
     EXPECT_EQ(BaseGamePlayManager::BattleSession(), session);
     EXPECT_EQ(Get<UIArenaResult>("Duel").data->updateScore, -10);
     EXPECT_EQ(Gems(), 7);
+}
+
+TEST_F(Session, ALostDuelWhoseReportIsLostIsReportedAgainAsALoss) {
+    LogIn("hero", {"ogre"});
+    BaseGamePlayManager::StartDuel("Fake_Rival");
+    RunFrames(2);
+    Service().reportsToLose = 1;
+
+    PlayUntil("Error");
+    EXPECT_FALSE(IsShown("Duel"));
+    ConfirmError();
+    EXPECT_TRUE(IsShown("Duel"));
+    EXPECT_EQ(Get<UIArenaResult>("Duel").data->updateScore, -10);
+    EXPECT_EQ(Service().reports, 2);
 }
 
 TEST_F(Session, AReviveIsPaidOnceAndTheBattleGoesOn) {

@@ -203,17 +203,25 @@ TEST_F(Actions, AnArcherStaysAndItsTurnLastsUntilTheMissileLands) {
 }
 
 TEST_F(Actions, SwitchingAutomaticPlayOnLeavesARunningActionAlone) {
+    // The switch is toggled while the caster is still casting, before anything lands. A choice made by chance then
+    // would be an attack on a foe.
+    definitions += R"(<SkillCastAnimationData name="chant" animationDuration="1"/>)";
     FightWithSkills(
-        {"usageScope='Enemy' coolDownTurns='9'><attacks><attack><attackDamage fixDamage='77'/></attack></attacks>"});
-    Hero(0).SetAction(0);
-    Hero(0).DoAction(&Foe(2));
+        {"usageScope='Enemy' coolDownTurns='9' castAnimation='chant'>"
+         "<attacks><attack><attackDamage fixDamage='77'/></attack></attacks>",
+         "usageScope='Ally' coolDownTurns='9' castAnimation='chant'><buffs>"
+         "<buff applyChance='1' applyTurns='0' buffScope='SelectedTarget' pAtkHealRate='-7'/></buffs>"});
 
-    for (bool isOn : {true, false, true, false}) {
-        Manager().SetIsAutoPlay(isOn);
-        RunFrames(2);
+    for (const auto& [skill, target] : {std::pair{0, &Foe(2)}, {1, &Hero(1)}}) {
+        Hero(0).SetAction(skill);
+        Hero(0).DoAction(target);
+        for (bool isOn : {true, false, true, false}) {
+            Manager().SetIsAutoPlay(isOn);
+            RunFrames(2);
+        }
+        RunToChoiceOrEnd();
     }
-    RunToChoiceOrEnd();
-    EXPECT_THAT(TakeWounds(), ElementsAre(0, 0, 0, 0, 0, 77));
+    EXPECT_THAT(TakeWounds(), ElementsAre(0, 70, 0, 0, 0, 77));
 }
 
 TEST_F(Actions, AutomaticPlayEndsEverySkillEvenWithoutATarget) {
