@@ -69,7 +69,7 @@ TEST_F(CatalogPurchasingOnTheWeb, SendsEachPlatformsReceiptAndKeepsAPurchaseUnti
     EXPECT_EQ(Gems(), before);
 
     Play("# restart --platform ios\n# include resume\nwait 1\n# restart\n# include resume\nwait 1");
-    EXPECT_EQ(Gems(), before + 200);
+    EXPECT_EQ(Gems(), before + Database().IapPackages().Find("gems_handful")->rewardHardCurrency);
 
     std::vector<std::string> sent;
     for (const PeerRequest& request : peer.Requests())

@@ -23,15 +23,15 @@ void AnimItemsRewarding::Describe(Schema<AnimItemsRewarding>& schema) {
 
 void AnimItemsRewarding::Play(PlayerItems items) {
     rewards = std::move(items);
-    nextIndex = 0;
+    currentIndex = -1;
     Self().SetActive(true);
     Next();
 }
 
 void AnimItemsRewarding::Next() {
     lastShowTime = Time().now;
-    while (nextIndex < rewards.size()) {
-        const auto item = rewards[nextIndex++];
+    while (currentIndex + 1 < std::ssize(rewards)) {
+        const auto item = rewards[++currentIndex];
         if (item && item->CharacterData() && animCharacterRewarding) {
             animCharacterRewarding->Play(item);
             SetText(ItemName, item->CharacterData()->title);

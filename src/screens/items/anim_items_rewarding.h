@@ -36,7 +36,8 @@ public:
 
 private:
     PlayerItems rewards;
-    std::size_t nextIndex = 0;
+    /// The item shown last; -1 before the first.
+    std::ptrdiff_t currentIndex = -1;
     double lastShowTime = 0;
 };
 

@@ -1,8 +1,11 @@
+#include "core/definitions/game_database.h"
 #include "core/records/records.h"
+#include "core/text/number_text.h"
 #include "engine/ui/button.h"
 #include "instance/game_instance.h"
 #include "screens/achievements/ui_achievement.h"
 #include "service/local/local_game_service.h"
+#include "support/game/balances.h"
 #include "support/game/game_test.h"
 
 namespace quarn {
@@ -13,6 +16,9 @@ using testing::ElementsAre;
 class AchievementsPage : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override { Play("# options --backend " + GetParam() + "\n# include new_guest"); }
+
+    /// Targets and rewards come from the definitions, so that balancing the game changes nothing here.
+    static const Achievement& Goal(const std::string& dataId) { return *Database().Achievements().Find(dataId); }
 
     void StoreProgress(const std::string& dataId, int progress, bool earned = false) {
         auto& service = dynamic_cast<LocalGameService&>(GameInstance::GameService());
@@ -30,18 +36,24 @@ protected:
 };
 
 TEST_P(AchievementsPage, AClaimPaysOnceAndMovesItsEntryDown) {
-    StoreProgress("pathfinder", 6, true);
-    StoreProgress("star_collector", 29);
-    StoreProgress("mentor", 10);
-    StoreProgress("veteran", 1200);
-    Play("tap AchievementsButton\nuntil 1 1,200/50\nexpect 29/30");
+    const int veteran = 24 * Goal("veteran").targetAmount, starsShort = Goal("star_collector").targetAmount - 1;
+    StoreProgress("pathfinder", Goal("pathfinder").targetAmount, true);
+    StoreProgress("star_collector", starsShort);
+    StoreProgress("mentor", Goal("mentor").targetAmount);
+    StoreProgress("veteran", veteran);
+    Play("tap AchievementsButton\nuntil 1 " + N0(veteran) + "/" + N0(Goal("veteran").targetAmount) + "\nexpect " +
+         N0(starsShort) + "/" + N0(Goal("star_collector").targetAmount));
     EXPECT_THAT(Ends(), ElementsAre("mentor", "veteran", "gladiator", "pathfinder"));
     EXPECT_FALSE(Get<UIAchievementList>("Goals").UIEntries()[2].ui->buttonEarn->interactable);
 
-    Play("tap Goals/Claim\nexpect 7,000\nexpect 330");
+    const int gold = Gold() + Goal("mentor").rewardSoftCurrency, gems = Gems() + Goal("mentor").rewardHardCurrency;
+    Play("tap Goals/Claim");
+    EXPECT_EQ(std::pair(Gold(), Gems()), std::pair(gold, gems));
+    Play("expect " + N0(gold) + "\nexpect " + N0(gems));
     EXPECT_THAT(Ends(), ElementsAre("veteran", "star_collector", "pathfinder", "mentor"));
 
-    Play("# restart\n# include resume\nexpect 7,000\ntap AchievementsButton");
+    Play("# restart\n# include resume\nexpect " + N0(gold) + "\ntap AchievementsButton");
+    EXPECT_EQ(std::pair(Gold(), Gems()), std::pair(gold, gems));
     EXPECT_THAT(Ends(), ElementsAre("veteran", "star_collector", "pathfinder", "mentor"));
 }
 

@@ -1,9 +1,12 @@
+#include "core/definitions/game_database.h"
 #include "core/records/records.h"
+#include "core/text/number_text.h"
 #include "instance/game_instance.h"
 #include "screens/shop/ui_iap_package.h"
 #include "screens/shop/ui_iap_package_manager.h"
 #include "screens/shop/ui_loot_box.h"
 #include "screens/shop/ui_loot_box_manager.h"
+#include "support/game/balances.h"
 #include "support/game/game_test.h"
 
 namespace quarn {
@@ -24,6 +27,10 @@ protected:
     }
 
     UILootBox& Box(const std::string& id) { return *Get<UILootBoxList>("HeroBoxes").FindListItem(id); }
+    /// Prices come from the definitions, so that balancing the game changes nothing here.
+    static const LootBoxPack& Pack(const std::string& boxId, int index) {
+        return Database().LootBoxes().Find(boxId)->lootboxPacks.at(index);
+    }
 };
 
 TEST_F(Shops, ABoxPageListsWhatIsOnOfferInItsFirstCategory) {
@@ -41,29 +48,31 @@ TEST_F(Shops, ABoxPageListsWhatIsOnOfferInItsFirstCategory) {
 
 TEST_F(Shops, APackIsOpenedAtExactlyItsPriceAndAnUnknownPackIsTheFirst) {
     Play("tap SummonButton");
-    const int gems = PlayerCurrency::HardCurrency()->amount;
+    const int gems = Gems(), price = Pack("rare_hero_box", 0).price;
     const std::size_t items = PlayerItem::DataMap().size();
     LogRecorder log;
-    PlayerCurrency::HardCurrency()->amount = 99;
+    PlayerCurrency::HardCurrency()->amount = price - 1;
     Box("rare_hero_box").OnClickOpen(0);
     EXPECT_TRUE(log.Has("ERROR_NOT_ENOUGH_HARD_CURRENCY"));
     EXPECT_FALSE(log.Has("OpenLootBox"));
 
-    PlayerCurrency::HardCurrency()->amount = 100;
+    PlayerCurrency::HardCurrency()->amount = price;
     Box("rare_hero_box").OnClickOpen(5);
     Box("rare_hero_box").OnClickOpen(-1);
-    EXPECT_EQ(PlayerCurrency::HardCurrency()->amount, gems - 200);
-    EXPECT_EQ(PlayerItem::DataMap().size(), items + 2);
+    EXPECT_EQ(Gems(), gems - 2 * price);
+    EXPECT_EQ(PlayerItem::DataMap().size(), items + 2 * Pack("rare_hero_box", 0).openAmount);
 }
 
 TEST_F(Shops, ATenDrawRevealsItsItemsOneByOneBeforeTheDialog) {
-    GameInstance::GameService().OpenSoftCurrentRewerd(20'000);
+    const LootBoxPack& ten = Pack("equipment_box", 1);
+    GameInstance::GameService().OpenSoftCurrentRewerd(ten.price);
+    const int gold = Gold();
     Play("tap SummonButton\ntap EquipmentBoxesTab\ntap EquipmentBoxes/Ten");
     int reveals = 0;
-    for (; reveals < 20 && Find("Reveal").IsActive(); ++reveals)
+    for (; reveals < 2 * ten.openAmount && Find("Reveal").IsActive(); ++reveals)
         Play("tap Reveal/Next");
-    EXPECT_EQ(reveals, 10);
-    Play("until 1 Rewards\ntap OK\nexpect 11,500");
+    EXPECT_EQ(reveals, ten.openAmount);
+    Play("until 1 Rewards\ntap OK\nexpect " + N0(gold - ten.price));
 }
 
 TEST_F(Shops, AOneTimeBoxPaysOnceAndIsGoneAtTheNextShowing) {
