@@ -128,6 +128,11 @@ TEST_F(WebClient, PercentEncodesABodyToTheByte) {
     Ask(&Service::FindUser, "Kim 가/+&%'!\n-_.~*()\xff");
     EXPECT_EQ(peer.Requests().at(0).body,
               "%7b%22profileName%22%3a%22Kim%20%ea%b0%80%2f%2b%26%25%27%21%5cn-_.~*()%ef%bf%bd%22%7d");
+
+    // Every other mark of printable ASCII, and the one byte above it.
+    Ask(&Service::FindUser, "#$,:;<=>?@[]^`{|}\x7f");
+    EXPECT_EQ(peer.Requests().at(1).body,
+              "%7b%22profileName%22%3a%22%23%24%2c%3a%3b%3c%3d%3e%3f%40%5b%5d%5e%60%7b%7c%7d%7f%22%7d");
 }
 
 TEST_F(WebClient, LogsInOnlyAfterARegistrationThatSucceeds) {
@@ -291,6 +296,11 @@ TEST_F(WebClient, KeepsSecretsOutOfTheLog) {
         EXPECT_EQ(log.Has(R"([POST->Data] /login {"username":"kim","password":"***"})"), debug);
         EXPECT_EQ(log.Has("[GET->Authorization] /items"), debug);
         EXPECT_EQ(log.Has("[POST->Result] /login {"), debug);
+        if (!debug) {
+            // Nothing of the login that went well; one line for each of the three that failed.
+            const auto isClients = [](const std::string& line) { return line.starts_with('['); };
+            EXPECT_EQ(std::ranges::count_if(log.lines, isClients), 3);
+        }
     }
 }
 
