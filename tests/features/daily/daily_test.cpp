@@ -43,11 +43,11 @@ TEST_F(Attendance, AnotherDayIsLockedAndPaysNothing) {
     Play("# include new_guest\ntap Attendance\nwait 1");
     auto& tomorrow = Get<AttendanceManager>("Day5");
     const auto before = Wealth(tomorrow);
-    EXPECT_THROW(player->Tap("Day5"), PlayError);
+    EXPECT_TRUE(Find("Day5/Lock").IsActive());
 
-    tomorrow.rewardBtnGo();
-    Play("until 1 이미 획득했습니다\ntap OK");
+    Play("tap Day5\nuntil 1 이미 획득했습니다\ntap OK");
     EXPECT_EQ(Wealth(tomorrow), before);
+    EXPECT_FALSE(Prefs().Has("20270104"));
 
     tomorrow.nowDay = 4;
     Play("wait 0.1\ntap Day4\nuntil 1 보상 획득\ntap OK\ntap Day5\nuntil 1 이미 획득했습니다");
