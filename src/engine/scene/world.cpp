@@ -1,6 +1,9 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/content/content.h"
 #include "engine/scene/hook_list.h"
@@ -11,6 +14,13 @@ namespace quarn {
 namespace {
 
 World* current = nullptr;
+
+/// The old scene and the new one's making leave much of the heap free, which the allocator would go on holding.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -88,6 +98,7 @@ void World::LoadSceneNow(const std::string& name) {
     for (Component* component : components)
         component->Sync();
     sceneEntered.Raise();
+    ReturnFreedMemory();
 }
 
 void World::BeginFrame(float seconds) {
