@@ -14,6 +14,8 @@ namespace {
 
 /// Every driver can make a texture this large.
 constexpr int pageWidth = 2048;
+/// Frames for which a picture of its own stays after it was last drawn. Pages that come and go keep theirs.
+constexpr std::size_t ownTextureFrames = 600;
 
 float ScreenArea() {
     const Vec2 screen = Display::Current().Size();
@@ -34,14 +36,14 @@ const Patch& Atlas::Get(const GlyphRequest& request) {
         entry->second = Store(image.bitmap);
         entry->second.bearing = Vec2(image.left, image.top);
     }
-    return entry->second;
+    return Use(entry->second);
 }
 
 const Patch& Atlas::Get(const CornerRequest& request) {
     auto [entry, isNew] = corners.try_emplace(request);
     if (isNew)
         entry->second = Store(RasterizeCorner(request));
-    return entry->second;
+    return Use(entry->second);
 }
 
 const Patch& Atlas::Get(const PictureRequest& request) {
@@ -52,10 +54,38 @@ const Patch& Atlas::Get(const PictureRequest& request) {
     } catch (const std::runtime_error& error) {
         Log::Error(error.what());
     }
-    return entry->second;
+    return Use(entry->second);
+}
+
+const Patch& Atlas::Use(const Patch& patch) {
+    if (patch.texture != page)
+        if (const auto own = ownTextures.find(patch.texture); own != ownTextures.end())
+            own->second->lastUse = tidies;
+    return patch;
+}
+
+void Atlas::ForgetUnusedOwnTextures() {
+    const auto isUnused = [&](GLuint texture) {
+        const auto own = ownTextures.find(texture);
+        return own != ownTextures.end() && own->second->lastUse + ownTextureFrames < tidies;
+    };
+    const auto forget = [&](auto& patches) {
+        std::erase_if(patches, [&](const auto& entry) { return isUnused(entry.second.texture); });
+    };
+    forget(glyphs);
+    forget(corners);
+    forget(pictures);
+    std::erase_if(ownTextures, [&](const auto& own) {
+        const bool unused = own.second->lastUse + ownTextureFrames < tidies;
+        if (unused)
+            ownTexelCount -= own.second->texelCount;
+        return unused;
+    });
 }
 
 void Atlas::Tidy() {
+    if (++tidies % 60 == 0)
+        ForgetUnusedOwnTextures();
     // Both limits are well above what one screen needs, or it would be made again every frame.
     const bool hasTooManyOwn = ownTexelCount > 4 * ScreenArea();
     if (!isPageFull && !hasTooManyOwn)
@@ -96,12 +126,17 @@ Patch Atlas::Store(const Bitmap& bitmap) {
 
     const bool isSmall = size.x < pageWidth / 2 && size.x * size.y < ScreenArea() / 24;
     const auto place = isSmall ? Reserve(framedSize) : std::nullopt;
+    GLuint texture = page;
     if (!place) {
-        Allocate(ownTextures.emplace_back(), framedSize);
-        ownTexelCount += static_cast<std::size_t>(framedSize.x) * framedSize.y;
+        auto own = std::make_unique<OwnTexture>();
+        own->texelCount = static_cast<std::size_t>(framedSize.x) * framedSize.y;
+        own->lastUse = tidies;
+        texture = own->texture;
+        Allocate(texture, framedSize);
+        ownTexelCount += own->texelCount;
+        ownTextures.emplace(texture, std::move(own));
     }
     const glm::ivec2 corner = place.value_or(glm::ivec2(0));
-    const GLuint texture = place ? page : ownTextures.back();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framedSize.x, framedSize.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.Row(0));

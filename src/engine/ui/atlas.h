@@ -2,8 +2,8 @@
 // a software renderer pays dearly for each change of texture. A GL context must be current throughout.
 #pragma once
 
-#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/render/gl.h"
@@ -33,13 +33,22 @@ public:
     /// A file that cannot be read is logged once and draws nothing.
     const Patch& Get(const PictureRequest& request);
 
-    /// Between frames: makes room when too much has piled up.
+    /// Between frames: makes room when too much has piled up, and lets go of large pictures that are no longer drawn.
     void Tidy();
 
 private:
+    /// A texture of one bitmap, which holds memory of its own.
+    struct OwnTexture {
+        gl::Texture texture;
+        std::size_t texelCount = 0;
+        std::size_t lastUse = 0;
+    };
+
     Patch Store(const Bitmap& bitmap);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
     void StartPage();
+    const Patch& Use(const Patch& patch);
+    void ForgetUnusedOwnTextures();
 
     /// A row of the page, for bitmaps of about one height.
     struct Shelf {
@@ -52,9 +61,10 @@ private:
     glm::ivec2 pageSize{0};
     std::vector<Shelf> shelves;
     bool isPageFull = false;
-    /// One for each bitmap that is too large for the page, or came when it was full.
-    std::list<gl::Texture> ownTextures;
+    /// One for each bitmap that is too large for the page, or came when it was full, by its name.
+    std::map<GLuint, std::unique_ptr<OwnTexture>> ownTextures;
     std::size_t ownTexelCount = 0;
+    std::size_t tidies = 0;
 
     std::map<GlyphRequest, Patch> glyphs;
     std::map<CornerRequest, Patch> corners;

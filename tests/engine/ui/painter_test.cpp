@@ -54,6 +54,21 @@ TEST_F(Painting, LooksTheSameAfterMorePicturesThanItCanKeep) {
     }
 }
 
+TEST_F(Painting, DrawsALargePictureAgainAfterLettingItGo) {
+    LoadCanvas(R"(
+        <Panel color="#0000FF"/>
+        <object name="Large" anchor="top-left" size="600"><Image sprite="icons/currency/gold.svg"/></object>)");
+    Window window({.offscreen = true});
+    const Bitmap first = window.Screenshot();
+    Find("Large").SetActive(false);
+    // Long enough for the picture's own texture to be let go.
+    for (int frame = 0; frame < 700; ++frame)
+        window.Present();
+    Find("Large").SetActive(true);
+    const Bitmap again = window.Screenshot();
+    EXPECT_TRUE(std::equal(again.Row(0), again.Row(again.Height()), first.Row(0)));
+}
+
 TEST_F(Painting, ReportsAnUnreadablePictureOnce) {
     LoadCanvas("<object name='Icon' size='64'><Image/></object>");
     Get<Image>("Icon").sprite.path = "game.xml";
