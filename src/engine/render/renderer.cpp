@@ -43,8 +43,12 @@ Box AreaOfModels(const FrameList& frame) {
 struct Renderer::Device {
     GLuint Screen() const { return screen ? GLuint(screen->framebuffer) : 0; }
     void ShowWorld(glm::ivec2 screenSize);
+    /// A window's first frame goes without samples: their first use costs several frames, and the game should show at
+    /// once.
+    int Samples() const { return offscreen || hasShownAFrame ? Quality::Current().samples : 0; }
 
     bool offscreen = false;
+    bool hasShownAFrame = false;
     ViewPainter views;
     Painter interface;
     std::optional<gl::Target> screen;
@@ -84,6 +88,7 @@ void Renderer::Draw(const FrameList& frame) {
     DrawWorld(frame);
     DrawInterface(frame);
     device->views.ForgetDeadMeshes();
+    device->hasShownAFrame = true;
 }
 
 void Renderer::DrawInterface(const FrameList& frame) {
@@ -94,7 +99,7 @@ void Renderer::DrawInterface(const FrameList& frame) {
     };
     device->interface.Prepare(frame.interface);
     glBindFramebuffer(GL_FRAMEBUFFER, device->Screen());
-    if (frame.modelViews.empty() || Quality::Current().samples == 0)
+    if (frame.modelViews.empty() || device->Samples() == 0)
         return device->interface.Paint(WholeScreen(), drawModel);
 
     // Samples cost too much to spend on the whole interface. Only its part with the models is painted again, over the
@@ -116,7 +121,7 @@ void Renderer::DrawWorld(const FrameList& frame) {
     const Quality& quality = Quality::Current();
     const glm::ivec2 screenSize = Display::Current().Size();
     const glm::ivec2 size = glm::max(glm::round(Vec2(screenSize) * quality.Resolution(screenSize.y)), 1.0f);
-    Provide(device->world, size != screenSize || quality.samples > 0, size, quality.samples, true);
+    Provide(device->world, size != screenSize || device->Samples() > 0, size, device->Samples(), true);
     if (frame.interface.HidesWorld())
         return;
 
