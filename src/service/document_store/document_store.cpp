@@ -21,34 +21,24 @@ void CreateAndCheckCollection(SqliteFile& file, const std::string& name) {
         throw StoreError("a document of " + name + " cannot be read", true);
 }
 
-/// A field of the document, as the database reads it.
-std::string FieldOf(std::string_view field) {
+/// A number of the document, as the database reads it.
+std::string NumberOf(std::string_view field) {
     return "json_extract(document, '$." + DocumentFieldName(field) + "')";
 }
 
-/// What the database compares of a text. Some versions of its JSON functions end a text at a null, so it is ended
-/// there on both sides, and the whole text is compared once the document is decoded.
-std::string ComparedUpToNull(std::string_view text) {
-    return ComparedText(text.substr(0, text.find('\0')));
-}
-
-/// The database tests every condition, so that nearly only the documents that match are decoded.
+/// The database tests keys, owners and numbers. Only the other texts need the document decoded.
 struct Query {
     Query(const std::string& collection, const Conditions& conditions, Pick pick)
         : sql("SELECT document FROM " + collection + " WHERE 1") {
         for (const auto& [field, value] : conditions) {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) {
-                sql += " AND " + FieldOf(field) + "=?";
+                sql += " AND " + NumberOf(field) + "=?";
                 values.push_back(value);
-                continue;
-            }
-            if (field == "id" || field == "playerId") {
+            } else if (field == "id" || field == "playerId") {
                 sql += field == "id" ? " AND key=?" : " AND owner=?";
                 values.push_back(ComparedText(*text));
             } else {
-                sql += " AND compared_text(" + FieldOf(field) + ")=?";
-                values.push_back(ComparedUpToNull(*text));
                 texts.emplace_back(field, ComparedText(*text));
             }
         }
@@ -126,7 +116,6 @@ RecordSet<typename Document::Record>* DocumentStore::OpenCollection() {
 }
 
 DocumentStore::DocumentStore(const std::string& path) : db(path) {
-    db.AddTextFunction("compared_text", ComparedUpToNull);
     db.SetUp([this] {
         colPlayer = OpenCollection<DbPlayer>();
         colPlayerItem = OpenCollection<DbPlayerItem>();
@@ -140,7 +129,7 @@ DocumentStore::DocumentStore(const std::string& path) : db(path) {
         colPlayerBattle = OpenCollection<DbPlayerBattle>();
         // Finished battles stay for good, and every start looks for the player's open ones among them.
         db.ExecuteNonQuery("CREATE INDEX IF NOT EXISTS playerBattleByResult ON playerBattle (owner, " +
-                           FieldOf("battleResult") + ")");
+                           NumberOf("battleResult") + ")");
     });
 }
 

@@ -131,18 +131,6 @@ void SqliteFile::ForEachText(const std::string& sql, const Parameters& parameter
     }
 }
 
-void SqliteFile::AddTextFunction(const char* name, std::string (*function)(std::string_view)) {
-    const auto call = [](sqlite3_context* context, int, sqlite3_value** arguments) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-        const auto answer = reinterpret_cast<std::string (*)(std::string_view)>(sqlite3_user_data(context))(
-            text ? std::string_view(text, sqlite3_value_bytes(arguments[0])) : std::string_view());
-        sqlite3_result_text64(context, answer.data(), answer.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    };
-    if (sqlite3_create_function_v2(connection.get(), name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                   reinterpret_cast<void*>(function), call, nullptr, nullptr, nullptr) != SQLITE_OK)
-        Fail(connection.get());
-}
-
 bool SqliteFile::IsColumnExist(const std::string& table, const std::string& column) {
     return ExecuteReader("SELECT 1 FROM pragma_table_info(?) WHERE name=?", {table, column}).HasRows();
 }

@@ -39,9 +39,6 @@ public:
 
     bool IsColumnExist(const std::string& table, const std::string& column);
 
-    /// Lets statements call `name(text)`. A null reads as the empty text.
-    void AddTextFunction(const char* name, std::string (*function)(std::string_view));
-
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
