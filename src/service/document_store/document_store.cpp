@@ -28,8 +28,13 @@ std::string NumberOf(std::string_view field) {
 
 /// The database tests keys, owners and numbers. Only the other texts need the document decoded.
 struct Query {
-    Query(const std::string& collection, const Conditions& conditions, Pick pick)
-        : sql("SELECT document FROM " + collection + " WHERE 1") {
+    Query(const std::string& collection, const Conditions& conditions, Pick pick) {
+        // The index of a player's open battles would have the player's every battle read and sorted, where walking
+        // them from the newest finds the one that is asked for at once.
+        const bool isByKeyOrNumber = std::ranges::any_of(conditions, [](const auto& condition) {
+            return condition.field == "id" || !std::holds_alternative<std::string>(condition.value);
+        });
+        sql = "SELECT document FROM " + collection + (isByKeyOrNumber ? "" : " NOT INDEXED") + " WHERE 1";
         for (const auto& [field, value] : conditions) {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) {
