@@ -63,8 +63,10 @@ SqliteFile::SqliteFile(const std::string& path) : connection(nullptr, sqlite3_cl
 void SqliteFile::SetUp(const std::function<void()>& setUp) {
     ExecuteNonQuery("PRAGMA synchronous=FULL");
     InTransaction(setUp);
-    // With a write-ahead log a commit is one append and one sync.
+    // With a write-ahead log a commit is one append and one sync. Every commit costs more the longer the log is, more
+    // than folding it into the file more often costs.
     ExecuteNonQuery("PRAGMA journal_mode=WAL");
+    ExecuteNonQuery("PRAGMA wal_autocheckpoint=100");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
