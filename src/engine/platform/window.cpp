@@ -29,6 +29,12 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+// The leak check's record of the drivers' thread-local blocks goes wrong with this C library, and the check then fails
+// with a fault of its own. Nothing of the game's lives in those blocks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace quarn {
