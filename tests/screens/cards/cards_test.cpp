@@ -271,6 +271,11 @@ TEST_F(Cards, TheRevealStepsThroughWhatItKnowsAndThenListsAll) {
     RunSeconds(0.4f);
     EXPECT_TRUE(Find("Rewards").IsActive() && !Find("Reveal").IsActive());
     EXPECT_EQ(Get<UIItemList>("Rewards").UIEntries().size(), 3u);
+
+    // A tap that comes after the end lists nothing again.
+    Get<UIItemList>("Rewards").Hide();
+    Get<AnimItemsRewarding>("Reveal").Next();
+    EXPECT_FALSE(Find("Rewards").IsActive() || Find("Reveal").IsActive());
 }
 
 }  // namespace
