@@ -95,7 +95,8 @@ void CharacterEntity::ResetStates() {
 }
 
 bool CharacterEntity::SetAction(int value) {
-    if (isDoingAction || (value != ACTION_ATTACK && (value < 0 || value >= std::ssize(Skills()))))
+    // A tap retargets the running action, and a target that suits another action would misdirect it.
+    if ((isDoingAction && value != action) || (value != ACTION_ATTACK && (value < 0 || value >= std::ssize(Skills()))))
         return false;
     action = value;
     CastedManager()->ShowTargetScopesOrDoAction(*this);

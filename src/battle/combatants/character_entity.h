@@ -81,6 +81,7 @@ public:
     bool IsDoingAction() const { return isDoingAction; }
 
     /// Chooses the action and has its targets marked. A skill that is cooling down can be chosen, but not used.
+    /// While an action runs only that same action is taken.
     bool SetAction(int value);
     bool CanActOn(const CharacterEntity* target) const;
     /// Starts the chosen action. During a plain attack it only changes whom the blow is for.

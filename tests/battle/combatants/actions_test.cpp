@@ -224,6 +224,29 @@ TEST_F(Actions, SwitchingAutomaticPlayOnLeavesARunningActionAlone) {
     EXPECT_THAT(TakeWounds(), ElementsAre(0, 70, 0, 0, 0, 77));
 }
 
+TEST_F(Actions, WhileAnActionRunsOnlyAChoiceThatKeepsItIsTaken) {
+    // Were the attack taken during a skill for allies, a tap on a foe would turn the skill on that foe.
+    definitions += R"(<SkillCastAnimationData name="chant" animationDuration="1"/>)";
+    FightWithSkills(
+        {"usageScope='Ally' castAnimation='chant'><buffs>"
+         "<buff applyChance='1' applyTurns='0' buffScope='SelectedTarget' pAtkHealRate='-7'/></buffs>"});
+    ASSERT_TRUE(Hero(0).SetAction(0));
+    ASSERT_TRUE(Hero(0).DoAction(&Hero(1)));
+    RunFrames(2);
+    EXPECT_FALSE(Hero(0).SetAction(attack));
+    EXPECT_FALSE(Hero(0).DoAction(&Foe(0)));
+    EXPECT_TRUE(Hero(0).SetAction(0));
+    RunToChoiceOrEnd();
+    EXPECT_THAT(TakeWounds(), ElementsAre(0, 70, 0, 0, 0, 0));
+
+    ASSERT_TRUE(Hero(0).DoAction(&Foe(0)));
+    EXPECT_FALSE(Hero(0).SetAction(0));
+    EXPECT_TRUE(Hero(0).SetAction(attack));
+    EXPECT_TRUE(Hero(0).DoAction(&Foe(1)));
+    RunToChoiceOrEnd();
+    EXPECT_THAT(TakeWounds(), ElementsAre(0, 0, 0, 0, 10, 0));
+}
+
 TEST_F(Actions, AutomaticPlayEndsEverySkillEvenWithoutATarget) {
     FightWithSkills(
         {"usageScope='Self' coolDownTurns='999'><buffs>"
