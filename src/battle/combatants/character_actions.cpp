@@ -15,7 +15,8 @@
 namespace quarn {
 namespace {
 
-using Combatants = std::vector<CharacterEntity*>;
+/// Held across the waits of a routine, in which any of them may go.
+using Combatants = std::vector<Ref<CharacterEntity>>;
 
 constexpr int actionWeight = 5;
 constexpr int everyone = std::numeric_limits<int>::max();
@@ -68,9 +69,14 @@ Random& ReseededRandom() {
     return platform.random;
 }
 
-/// Picks no one twice, and deals with each before it picks the next.
+Combatants Held(const std::vector<CharacterEntity*>& combatants) {
+    return {combatants.begin(), combatants.end()};
+}
+
+/// Picks no one twice, and no one who is gone, and deals with each before it picks the next.
 template <class Deal>
 void ForRandomPicks(Combatants candidates, int count, Deal deal) {
+    std::erase_if(candidates, [](const Ref<CharacterEntity>& candidate) { return !candidate; });
     for (; count > 0 && !candidates.empty(); --count) {
         const auto picked = candidates.begin() + ReseededRandom().Range(0, static_cast<int>(candidates.size()));
         deal(**picked);
@@ -143,8 +149,8 @@ void CharacterEntity::RandomAction() {
     actionTarget = scope == SkillUsageScope::Self ? this : nullptr;
     if (scope == SkillUsageScope::Ally || scope == SkillUsageScope::Enemy)
         ForRandomPicks(
-            scope == SkillUsageScope::Ally ? CastedManager()->GetAllies(*this) : CastedManager()->GetFoes(*this), 1,
-            [this](CharacterEntity& picked) { actionTarget = &picked; });
+            Held(scope == SkillUsageScope::Ally ? CastedManager()->GetAllies(*this) : CastedManager()->GetFoes(*this)),
+            1, [this](CharacterEntity& picked) { actionTarget = &picked; });
     DoAction();
 }
 
@@ -201,15 +207,15 @@ Routine CharacterEntity::DoSkillActionRoutine(const Skill* skill, int level) {
 Routine CharacterEntity::ApplyBuffsRoutine(const Skill* skill, int level) {
     for (int index = 0; index < std::ssize(skill->buffs); ++index) {
         const SkillBuff& buff = skill->buffs[index];
-        const Combatants allies = CastedManager()->GetAllies(*this);
-        const Combatants foes = CastedManager()->GetFoes(*this);
+        const Combatants allies = Held(CastedManager()->GetAllies(*this));
+        const Combatants foes = Held(CastedManager()->GetFoes(*this));
         if (!buff.RandomToApply(level))
             continue;
 
         const auto give = [&](CharacterEntity& receiver) { receiver.ApplyBuff(*this, level, skill, index); };
         const auto giveToSome = [&](Combatants side, int count) {
             if (count != everyone)
-                std::erase(side, actionTarget.Get());
+                std::erase(side, actionTarget);
             ForRandomPicks(std::move(side), count, give);
         };
 
@@ -229,8 +235,8 @@ Routine CharacterEntity::ApplyBuffsRoutine(const Skill* skill, int level) {
 Routine CharacterEntity::SkillAttackRoutine(const Skill* skill, int level) {
     bool hasClosedIn = false;
     for (const SkillAttack& attack : skill->attacks) {
-        // Those alive at the wind-up. They outlast the waits, since a wave is cleared away only between actions.
-        const Combatants foes = CastedManager()->GetFoes(*this);
+        // Those alive at the wind-up, less any who are gone by the hit.
+        const Combatants foes = Held(CastedManager()->GetFoes(*this));
         const AttackAnimationData* animation = AsTurnBased(attack.attackAnimation);
         if (!GetIsRangeAttack(animation) && !std::exchange(hasClosedIn, true))
             co_await CloseInOnTarget();

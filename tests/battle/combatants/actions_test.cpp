@@ -150,6 +150,15 @@ TEST_F(Actions, AnAttackPicksAmongThoseAliveAtItsWindUp) {
     Foe(2).SetHp(0);
     RunToChoiceOrEnd();
     EXPECT_THAT(Wounds(Manager().foeFormation), ElementsAre(7, 1000, 1007));
+
+    // One who is gone by the hit is passed over.
+    Manager().foeFormation->Revive();
+    Hero(0).SetAction(0);
+    Hero(0).DoAction(&Foe(0));
+    RunSeconds(1);
+    Foe(1).Self().Destroy();
+    RunToChoiceOrEnd();
+    EXPECT_THAT(Wounds(Manager().foeFormation), ElementsAre(7, 7));
 }
 
 TEST(AttackAnimation, ItsHitRateFollowsTheHitTimeAndNeverPassesTheEnd) {
