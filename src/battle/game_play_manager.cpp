@@ -218,7 +218,7 @@ CharacterEntity* GamePlayManager::AdvanceTurnCounters() {
                 character->currentTimeCount = 0;
                 continue;
             }
-            const int speed = std::max(static_cast<int>(character->GetTotalAttributes().spd), 1);
+            const int speed = std::max(TruncateToInt(character->GetTotalAttributes().spd), 1);
             character->currentTimeCount = SaturatingAdd(character->currentTimeCount, speed);
             // A tie goes to the player's side, and there to the lower slot.
             if (!chosen || character->currentTimeCount > chosen->currentTimeCount)

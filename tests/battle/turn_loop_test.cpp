@@ -42,6 +42,16 @@ TEST_F(TurnLoop, TiesGoToThePartyAndTheLowerSlotAndEveryoneGainsAtLeastOne) {
     EXPECT_EQ(NextTurns(6), "abcabc");
 }
 
+TEST_F(TurnLoop, ASpeedPastTheCountersRangeCountsAsTheHighest) {
+    definitions +=
+        R"(<Skill name="haste"><buffs><buff applyTurns="9"><attributes spdRate="1"/></buff></buffs></Skill>)";
+    AddFighter("giant", R"(hp="100" spd="2000000000")");
+    AddFighter("wall", R"(hp="1000")");
+    Fight("hero, giant", {"wall"});
+    Hero(1).ApplyBuff(Hero(1), 1, engine->content.Find<Skill>("haste"), 0);
+    EXPECT_EQ(NextTurns(4), "gggg");
+}
+
 TEST_F(TurnLoop, WhoeverDiesOfPoisonAsItsTurnStartsDoesNotAct) {
     definitions += R"(<Skill name="venom"><buffs><buff applyTurns="3" hpHealRate="-0.3"/></buffs></Skill>)";
     AddFighter("brute", R"(hp="60" pAtk="99" spd="90")");

@@ -10,6 +10,7 @@
 #include "battle/field/damage.h"
 #include "core/definitions/character_item.h"
 #include "core/records/player_item.h"
+#include "core/stats/saturating.h"
 #include "engine/animation/animator.h"
 #include "engine/content/schema.h"
 #include "engine/platform/platform.h"
@@ -193,7 +194,7 @@ bool BaseCharacterEntity::ReceiveDamage(const Elemental* attackerElemental,
         damage = rule.GetBlockDamage(attackerAttributes, attributes, damage);
     const bool isMissed = rule.IsHit(attackerAttributes, attributes);
 
-    const int amount = static_cast<int>(damage);
+    const int amount = TruncateToInt(damage);
     if (const auto manager = Manager()) {
         if (isMissed)
             manager->SpawnMissText(*this);

@@ -9,6 +9,7 @@
 #include "battle/field/damage.h"
 #include "battle/field/game_effect.h"
 #include "battle/game_play_manager.h"
+#include "core/stats/saturating.h"
 #include "core/stats/weighted_randomizer.h"
 #include "engine/platform/platform.h"
 
@@ -245,7 +246,7 @@ Routine CharacterEntity::SkillAttackRoutine(const Skill* skill, int level) {
 
         const SkillAttackDamage& damage = attack.attackDamage;
         const Hit hit{damage.GetPAtkDamageRate(level), damage.GetMAtkDamageRate(level), damage.hitCount,
-                      static_cast<int>(damage.GetFixDamage(level))};
+                      TruncateToInt(damage.GetFixDamage(level))};
         const auto strike = [&](CharacterEntity& foe) { Attack(&foe, GetDamage(animation), hit); };
         const Reach reach = attackReaches[static_cast<int>(attack.attackScope)];
         if (reach.selected && actionTarget)

@@ -5,6 +5,7 @@
 
 #include "core/definitions/elemental.h"
 #include "core/definitions/game_database.h"
+#include "core/stats/saturating.h"
 #include "engine/platform/platform.h"
 
 namespace quarn {
@@ -29,7 +30,7 @@ float BaseGameplayRule::GetDamage(const Elemental* attackerElemental, const Elem
         total *= attackerElemental->EffectivenessAgainst(defenderElemental);
 
     const float variation = Platform::Current().random.Range(Database().minAtkVaryRate, Database().maxAtkVaryRate);
-    return total + static_cast<float>(static_cast<int>(std::ceil(total * variation)) + hit.fixDamage);
+    return total + static_cast<float>(SaturatingAdd(TruncateToInt(std::ceil(total * variation)), hit.fixDamage));
 }
 
 bool BaseGameplayRule::IsCrit(const CalculationAttributes& attacker, const CalculationAttributes&) const {

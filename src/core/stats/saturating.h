@@ -1,4 +1,4 @@
-// Sums of currency and experience stop at the 32-bit limits; they never wrap.
+// Sums of currency and experience, and reals made whole, stop at the 32-bit limits; they never wrap.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,7 @@ constexpr int SaturatingMultiply(int a, int b) {
 
 /// To the nearest integer, halves to the even neighbour; 0 for what is not a number.
 int RoundToInt(double value);
+/// Toward zero; 0 for what is not a number.
+int TruncateToInt(double value);
 
 }  // namespace quarn

@@ -137,6 +137,12 @@ TEST_F(Actions, AnAttackStrikesThoseOfItsScope) {
     }
 }
 
+TEST_F(Actions, AFixedDamagePastTheRangeOfAWholeNumberStillKills) {
+    FightWithSkills({"usageScope='Enemy'><attacks><attack><attackDamage fixDamage='3e9'/></attack></attacks>"});
+    Act(0, Foe(1));
+    EXPECT_FALSE(Foe(1).IsAlive());
+}
+
 TEST_F(Actions, AnAttackPicksAmongThoseAliveAtItsWindUp) {
     definitions +=
         R"(<AttackAnimationData name="wave" animationDuration="2" hitDurationRate="1" isRangeAttack="true"/>)";

@@ -77,6 +77,13 @@ TEST_F(Combatant, ACriticalHitCanBeBlockedAndAMissCostsNothing) {
     EXPECT_THAT(Wounds(Manager().foeFormation), ElementsAre(75, 37, 0));
 }
 
+TEST_F(Combatant, ABlowPastTheRangeOfAWholeNumberStillKills) {
+    AddFighter("giant", R"(hp="100" pAtk="2000000000" spd="9")");
+    Fight("giant", {"dummy"});
+    Hero(0).Attack(&Foe(0), Hit{.pAtkRate = 3});
+    EXPECT_FALSE(Foe(0).IsAlive());
+}
+
 TEST_F(Combatant, ABuffTicksWhenGivenAndAtEachOfItsTurns) {
     AddFighter("hero", R"(hp="400" pAtk="95" spd="9")");
     Fight("hero", {"dummy"});

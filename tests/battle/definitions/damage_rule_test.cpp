@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "battle/battle_test.h"
 #include "battle/definitions/base_gameplay_rule.h"
 #include "core/definitions/game_database.h"
@@ -52,6 +54,14 @@ TEST_F(DamageRule, VariesBetweenTheDatabasesBoundsRoundingUp) {
     for (int roll = 0; roll < 200; ++roll)
         seen.insert(rule.GetDamage(nullptr, nullptr, {.pAtk = 10}, {}, {}));
     EXPECT_THAT(seen, testing::ElementsAre(8, 9, 10, 11, 12, 13));
+}
+
+TEST_F(DamageRule, ItsWholeNumbersStopAtTheirLimits) {
+    GameDatabase& database = *engine->content.Find<GameDatabase>("game");
+    database.minAtkVaryRate = database.maxAtkVaryRate = 1;
+    constexpr float most = INT_MAX;
+    EXPECT_EQ(rule.GetDamage(nullptr, nullptr, {.pAtk = 1e10f}, {}, {}), 1e10f + most);
+    EXPECT_EQ(rule.GetDamage(nullptr, nullptr, {.pAtk = 100}, {}, {.fixDamage = INT_MAX}), 100 + most);
 }
 
 TEST_F(DamageRule, ABlockDividesOnlyByAPositiveRate) {

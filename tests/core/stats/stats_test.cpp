@@ -1,8 +1,11 @@
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "core/core_types.h"
 #include "core/stats/attributes.h"
 #include "core/stats/level.h"
+#include "core/stats/saturating.h"
 #include "core/stats/weighted_randomizer.h"
 #include "engine/content/values.h"
 #include "support/engine_test.h"
@@ -63,6 +66,25 @@ TEST_F(Stats, DescribeWhatIsNotZero) {
 
 TEST_F(Stats, ExperienceStopsAtTheLimit) {
     EXPECT_EQ(ExpForLevel({INT_MAX / 2, INT_MAX / 2, 1}, 9, 10), INT_MAX);
+}
+
+TEST(WholeNumbers, ComeFromRealsWithinTheLimits) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int rounded, truncated;
+    };
+    for (const Case one : {Case{7.9, 8, 7},
+                           {-7.9, -8, -7},
+                           {2.5, 2, 2},
+                           {3e9, INT_MAX, INT_MAX},
+                           {-3e9, INT_MIN, INT_MIN},
+                           {infinity, INT_MAX, INT_MAX},
+                           {-infinity, INT_MIN, INT_MIN},
+                           {std::nan(""), 0, 0}}) {
+        EXPECT_EQ(RoundToInt(one.value), one.rounded) << one.value;
+        EXPECT_EQ(TruncateToInt(one.value), one.truncated) << one.value;
+    }
 }
 
 TEST_F(Stats, PicksInProportionToWeight) {
