@@ -230,6 +230,11 @@ CharacterEntity* GamePlayManager::AdvanceTurnCounters() {
 
 void GamePlayManager::NewTurn() {
     activeCharacter = AdvanceTurnCounters();
+    // Both sides stand whenever a turn starts, so somebody is chosen; the check keeps a fault from becoming a crash.
+    if (!activeCharacter) {
+        Log::Error("Nobody can take the turn");
+        return;
+    }
     CharacterEntity& actor = *activeCharacter;
     actor.DecreaseBuffsTurn();
     actor.DecreaseSkillsTurn();
