@@ -72,8 +72,9 @@ Game::Game(const Options& options) {
     allowsFullScreen = start.fullScreen;
 
     const std::string dataFolder = start.dataFolder.empty() ? DefaultDataFolder() : start.dataFolder;
-    engine = std::make_unique<Engine>(PlatformSettings{dataFolder, start.platform, options.seed, options.now},
-                                      ContentFolder(options));
+    engine = std::make_unique<Engine>(
+        PlatformSettings{dataFolder, start.platform, options.seed, options.now, options.graphicsDevice},
+        ContentFolder(options));
     LoadValues(engine->content, options);
     engine->content.LoadDefinitions();
 }

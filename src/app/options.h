@@ -25,6 +25,9 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Seconds since 1970.
     std::optional<std::int64_t> now;
+    /// For a program that opens its window only after the first scene, so that the run is not taken for a silent one.
+    /// A window that is open counts anyway.
+    bool graphicsDevice = false;
 };
 
 /// The options that both programs have. `options` must outlive the parsing.

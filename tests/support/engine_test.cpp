@@ -11,8 +11,7 @@ EngineTest::EngineTest() {
 void EngineTest::Restart() {
     engine.reset();
     // Tests run from the top of the source tree.
-    engine = std::make_unique<Engine>(PlatformSettings{.dataFolder = dataFolder.path, .seed = 1, .now = startTime},
-                                      "content");
+    engine = std::make_unique<Engine>(platformSettings, "content");
     engine->content.LoadValues();
 }
 

@@ -22,7 +22,7 @@ protected:
 
     EngineTest();
 
-    /// Ends the run and starts another on the same data folder.
+    /// Ends the run and starts another on the same data folder, with `platformSettings`.
     void Restart();
 
     /// Loads these definition elements.
@@ -40,6 +40,8 @@ protected:
     }
 
     TempFolder dataFolder;
+    /// A fixture that changes them restarts. Nothing is drawn, unless `graphicsDevice` is set.
+    PlatformSettings platformSettings{.dataFolder = dataFolder.path, .seed = 1, .now = startTime};
     std::unique_ptr<Engine> engine;
 
 private:

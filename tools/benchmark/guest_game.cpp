@@ -13,6 +13,8 @@ PlayerOptions OptionsFor(const TempFolder& folder) {
     options.values["dataDir"] = folder.path;
     options.seed = 1;
     options.now = 1799053200;
+    // The window opens once the game is home, and then it is heard as the game is.
+    options.graphicsDevice = true;
     return options;
 }
 

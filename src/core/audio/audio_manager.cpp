@@ -1,6 +1,8 @@
 #include "core/audio/audio_manager.h"
 
+#include "engine/audio/mixer.h"
 #include "engine/content/schema.h"
+#include "engine/platform/platform.h"
 #include "engine/run_wide.h"
 #include "engine/scene/object.h"
 
@@ -25,6 +27,8 @@ void AudioManager::OnCreate() {
     }
     RunWide<Ref<AudioManager>>() = this;
     Self().KeepAcrossScenes();
+    if (!Platform::Current().HasGraphicsDevice())
+        Mixer::Current().SetListenerPaused(true);
 
     for (const auto& setting : {masterVolumeSetting, bgmVolumeSetting, sfxVolumeSetting, ambientVolumeSetting})
         volumeSettings[setting.id] = setting;
@@ -48,6 +52,8 @@ void AudioManager::SetVolumeLevel(const std::string& id, float level) {
 }
 
 float AudioManager::GetVolumeLevel(const std::string& id) const {
+    if (!Platform::Current().HasGraphicsDevice())
+        return 0;
     const auto found = volumeSettings.find(id);
     return found != volumeSettings.end() ? found->second.Level() : 0;
 }

@@ -1,4 +1,5 @@
 // The run-wide owner of the volume channels. A channel scales only what is bound to it; "MASTER" is no exception.
+// A run that nothing is drawn for is silent: its listener is paused when the manager is made, and every level reads 0.
 #pragma once
 
 #include <map>
@@ -26,7 +27,8 @@ public:
 
     const std::map<std::string, AudioSetting>& VolumeSettings() const { return volumeSettings; }
 
-    // An id that is not registered reads as off and 0, and writing to it does nothing.
+    // An id that is not registered reads as off and 0, and writing to it does nothing. Without a graphics device every
+    // level reads 0, though the stored levels are kept.
     void SetVolumeIsOn(const std::string& id, bool isOn);
     bool GetVolumeIsOn(const std::string& id) const;
     void SetVolumeLevel(const std::string& id, float level);

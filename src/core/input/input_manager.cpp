@@ -1,6 +1,7 @@
 #include "core/input/input_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "core/input/input_setting_manager.h"
@@ -15,6 +16,13 @@ namespace {
 
 /// Of a pixel of the mouse or a notch of its wheel.
 constexpr float mouseSensitivity = 0.1f;
+/// How fast a smoothed desktop axis closes on what the keys and the mouse say: the share of the gap that goes in a
+/// second, as with the follow camera's damping. At 60 frames a second a third goes in each frame, so a key reaches its
+/// full value, and a flick of the mouse has eased out, in 0.3 s. Spread out so, the mouse still turns a camera as far
+/// as it would raw.
+constexpr float axisSensitivity = 20;
+/// Nearer than this to the input a smoothed axis is there, so that it comes to rest.
+constexpr float axisRest = 0.001f;
 
 std::int64_t Frame() {
     return static_cast<std::int64_t>(Time().frame);
@@ -98,9 +106,23 @@ bool InputManager::GetButtonUp(const std::string& name) {
 
 float InputManager::GetAxis(const std::string& name, bool raw) {
     if (!IsSimulated())
-        return DesktopAxis(name);
+        return raw ? DesktopAxis(name) : Smoothed(name, RunWide<State>().smoothedAxis[name]);
     const float value = EntryOf(RunWide<State>().simulateAxis, name).GetValue();
     return raw ? glm::sign(value) : value;
+}
+
+float InputManager::Smoothed(const std::string& name, SmoothedAxis& axis) {
+    // Real time, so that a paused game does not hold an axis where it was. An axis that nobody has read for a while
+    // catches up with the time since it was last read.
+    const FrameTime& time = Time();
+    const double seconds = axis.lastRead ? time.realNow - *axis.lastRead : time.realDelta;
+    axis.lastRead = time.realNow;
+
+    const float raw = DesktopAxis(name);
+    axis.value += (raw - axis.value) * std::min(1.0f, axisSensitivity * static_cast<float>(seconds));
+    if (std::abs(raw - axis.value) < axisRest)
+        axis.value = raw;
+    return axis.value;
 }
 
 void InputManager::SetButtonDown(const std::string& name) {

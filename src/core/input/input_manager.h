@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/math.h"
@@ -42,7 +43,8 @@ public:
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);
-    /// Right and up are positive.
+    /// Right and up are positive. On a desktop a raw axis is what the keys and the mouse say in this frame, and a
+    /// smoothed one eases towards that; from the on-screen controls a raw axis is the sign of the value.
     static float GetAxis(const std::string& name, bool raw = false);
 
     static void SetButtonDown(const std::string& name);
@@ -60,11 +62,22 @@ public:
     static std::string GetInputKeyCode(const std::string& keyName);
 
 private:
+    /// A desktop axis as it is read smoothed. It moves by the time since it was last read, so once a frame however many
+    /// read it.
+    struct SmoothedAxis {
+        float value = 0;
+        /// Real seconds since the start.
+        std::optional<double> lastRead;
+    };
+
     struct State {
         std::map<std::string, SimulateButton> simulateInputs;
         std::map<std::string, SimulateAxis> simulateAxis;
+        std::map<std::string, SmoothedAxis> smoothedAxis;
         bool useMobileInputOnNonMobile = false;
     };
+
+    static float Smoothed(const std::string& name, SmoothedAxis& axis);
 };
 
 }  // namespace quarn

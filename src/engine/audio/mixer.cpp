@@ -21,6 +21,7 @@ bool Mixer::OpenDevice() {
     device = SoundDevice::Open();
     if (!device)
         return false;
+    device->SetPaused(isListenerPaused);
     for (Playing& entry : playing)
         if (entry.loop)
             StartOnDevice(entry);
@@ -31,6 +32,12 @@ void Mixer::SetListenerVolume(float volume) {
     listenerVolume = std::clamp(volume, 0.0f, 1.0f);
     for (const Playing& entry : playing)
         SetVolume(entry.voice, entry.volume);
+}
+
+void Mixer::SetListenerPaused(bool paused) {
+    isListenerPaused = paused;
+    if (device)
+        device->SetPaused(paused);
 }
 
 Mixer::Voice Mixer::Play(const Sound& sound, float volume, bool loop) {

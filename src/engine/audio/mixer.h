@@ -28,6 +28,10 @@ public:
     /// Scales all sound, from 0 to 1.
     float ListenerVolume() const { return listenerVolume; }
     void SetListenerVolume(float volume);
+    /// A paused listener holds every sound where it is, those that start meanwhile too, and hears nothing. The voices
+    /// go on: they are playing, and can be stopped.
+    bool IsListenerPaused() const { return isListenerPaused; }
+    void SetListenerPaused(bool paused);
 
     /// Without a device a sound that does not loop is over at once.
     Voice Play(const Sound& sound, float volume = 1, bool loop = false);
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<SoundDevice> device;
     std::vector<Playing> playing;
     float listenerVolume = 1;
+    bool isListenerPaused = false;
     Voice lastVoice = 0;
 };
 

@@ -93,6 +93,12 @@ int SoundDevice::Play(const std::string& path, float volume, bool loop) {
                      : Mix_PlayChannel(track, clip.samples.get(), repeats)) < 0)
         return noTrack;
 
+    // Starting a track takes it out of the pause, so it is put back at once.
+    if (isPaused && clip.stream)
+        Mix_PauseMusic();
+    else if (isPaused)
+        Mix_Pause(track);
+
     const double seconds =
         clip.stream ? Mix_MusicDuration(clip.stream.get()) : static_cast<double>(clip.samples->alen) / bytesPerSecond;
     rounds[track] = {SDL_GetTicks64(), static_cast<std::uint64_t>(std::max(1.0, seconds * 1000))};
@@ -125,6 +131,17 @@ void SoundDevice::SetVolume(int track, float volume) {
 
 bool SoundDevice::IsPlaying(int track) const {
     return (track == streamTrack ? Mix_PlayingMusic() : Mix_Playing(track)) != 0;
+}
+
+void SoundDevice::SetPaused(bool paused) {
+    isPaused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace quarn

@@ -26,7 +26,10 @@ public:
     void Stop(int track);
     void StopLooping(int track);
     void SetVolume(int track, float volume);
+    /// A paused track still counts as playing.
     bool IsPlaying(int track) const;
+    /// Holds every track, and those that start meanwhile.
+    void SetPaused(bool paused);
 
 private:
     struct Clip;
@@ -42,6 +45,7 @@ private:
 
     std::map<std::string, std::unique_ptr<Clip>> clips;
     std::array<Round, streamTrack + 1> rounds;
+    bool isPaused = false;
 };
 
 }  // namespace quarn

@@ -34,7 +34,8 @@ Platform::Platform(const PlatformSettings& settings)
       seeds(settings.seed ? *settings.seed : FreshSeed()),
       calendar(settings.now),
       preferences(dataFolder + "/preferences.json"),
-      random(seeds.Next()) {
+      random(seeds.Next()),
+      graphicsDevice(settings.graphicsDevice) {
     current = this;
 }
 

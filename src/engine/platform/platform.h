@@ -24,6 +24,9 @@ struct PlatformSettings {
     std::optional<std::uint64_t> seed;
     /// Seconds since 1970. With it the calendar follows the frames, not the device.
     std::optional<std::int64_t> now;
+    /// Whether the run counts as drawn from its start, before any window opens. A run that is never drawn is silent:
+    /// the volume channels read 0.
+    bool graphicsDevice = false;
 };
 
 class Platform {
@@ -53,11 +56,18 @@ public:
     /// A GUID made on first use and kept in the data folder.
     const std::string& DeviceId();
 
+    /// Whether the frames can be drawn: while a window is open, or from the start when the settings say so.
+    bool HasGraphicsDevice() const { return graphicsDevice || openWindows > 0; }
+    /// A window counts itself from its opening to its end.
+    void CountWindow(int change) { openWindows += change; }
+
     /// The game ends after this frame.
     void Quit() { isQuitting = true; }
     bool IsQuitting() const { return isQuitting; }
 
 private:
+    const bool graphicsDevice;
+    int openWindows = 0;
     std::string deviceId;
     bool isQuitting = false;
 };

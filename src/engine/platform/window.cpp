@@ -122,6 +122,18 @@ void FollowKeyboardFocus(Vec2 pixelsPerPoint) {
     SDL_StartTextInput();
 }
 
+/// Tells the platform that frames can be drawn, for as long as the window is open.
+class OpenWindowMark {
+public:
+    OpenWindowMark() : platform(Platform::Current()) { platform.CountWindow(1); }
+    ~OpenWindowMark() { platform.CountWindow(-1); }
+    OpenWindowMark(const OpenWindowMark&) = delete;
+    OpenWindowMark& operator=(const OpenWindowMark&) = delete;
+
+private:
+    Platform& platform;
+};
+
 }  // namespace
 
 struct Window::State {
@@ -134,6 +146,8 @@ struct Window::State {
     std::optional<Display::Mode> appliedMode;
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    /// Last, so that only a window that has opened counts.
+    OpenWindowMark mark;
 };
 
 Window::Window(const WindowSettings& settings) : state(std::make_unique<State>(settings)) {

@@ -5,6 +5,7 @@
 #include "core/core_types.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_source.h"
+#include "engine/platform/window.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "support/engine_test.h"
@@ -29,6 +30,12 @@ class AudioTest : public EngineTest, public Tracked {
 protected:
     AudioTest() {
         RegisterCoreTypes();
+        platformSettings.graphicsDevice = true;
+        Restart();
+    }
+
+    void Restart() {
+        EngineTest::Restart();
         Mixer::Current().played.Add(
             this, [this](const Sound& sound, float volume) { heard.emplace_back(sound.path, volume); });
     }
@@ -38,6 +45,7 @@ protected:
 
 TEST_F(AudioTest, ControlsSetOnlyTheirOwnChannelAndItSurvivesARestart) {
     LoadScene(manager + options);
+    EXPECT_FALSE(Mixer::Current().IsListenerPaused());
     EXPECT_EQ(Get<Slider>("Level").Value(), 1);
     EXPECT_TRUE(Get<Toggle>("Switch").IsOn());
 
@@ -54,6 +62,27 @@ TEST_F(AudioTest, ControlsSetOnlyTheirOwnChannelAndItSurvivesARestart) {
     Restart();
     EXPECT_EQ(Prefs().ReadInt("SETTING_VOLUME_ON_SFX", 1), 0);
     EXPECT_EQ(Prefs().ReadFloat("SETTING_VOLUME_LEVEL_SFX"), 0.25f);
+}
+
+TEST_F(AudioTest, ARunThatNothingIsDrawnForIsSilentUntilAWindowOpens) {
+    platformSettings.graphicsDevice = false;
+    Restart();
+    Prefs().WriteFloat("SETTING_VOLUME_LEVEL_SFX", 0.5f);
+    LoadScene(manager + options);
+    RunFrames();
+    EXPECT_TRUE(Mixer::Current().IsListenerPaused());
+    EXPECT_EQ(Get<Slider>("Level").Value(), 0);
+    EXPECT_EQ(Get<SoundSource>("Effect").Volume(), 0);
+    Get<AudioSourceSetter>("Effect").Play();
+    EXPECT_THAT(heard, ElementsAre(Pair("sounds/coins.wav", 0)));
+    EXPECT_EQ(Prefs().ReadFloat("SETTING_VOLUME_LEVEL_SFX"), 0.5f);
+
+    AudioManager& audio = *AudioManager::Singleton();
+    {
+        const Window window({.offscreen = true});
+        EXPECT_EQ(audio.GetVolumeLevel("SFX"), 0.5f);
+    }
+    EXPECT_EQ(audio.GetVolumeLevel("SFX"), 0);
 }
 
 TEST_F(AudioTest, ShowingTheSliderOfAChannelThatIsOffKeepsItsLevel) {

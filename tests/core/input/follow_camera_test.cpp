@@ -3,6 +3,7 @@
 #include "core/core_types.h"
 #include "core/input/input_manager.h"
 #include "core/input/rotate_by_cursor_speed.h"
+#include "engine/input/input.h"
 #include "engine/math.h"
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
@@ -84,6 +85,18 @@ TEST_F(FollowCameraTest, OrbitsWithinItsLimitsAndRemembersTheView) {
     // A frame's input is stored in the frame after it.
     const FollowCamera& camera = Follow(controls);
     EXPECT_EQ(Vec3(camera.xRotation, camera.yRotation, camera.zoomDistance), Vec3(10, 50, 58));
+}
+
+TEST_F(FollowCameraTest, OnADesktopTheMouseOrbitsSmoothlyAndAsFarAsItMoved) {
+    platformSettings.kind = PlatformKind::Desktop;
+    Restart();
+    const FollowCamera& camera = Follow(R"(<FollowCameraControls rotationSpeed="1"/>)");
+    Input::Current().FeedMouseMove({30, 0});
+    RunFrames();
+    // Raw, the 30 pixels would have turned it by 3 degrees at once.
+    EXPECT_NEAR(camera.yRotation, 1, 1e-4f);
+    RunSeconds(1);
+    EXPECT_NEAR(camera.yRotation, 3, 0.01f);
 }
 
 TEST_F(FollowCameraTest, LetterboxesAndPillarboxes) {

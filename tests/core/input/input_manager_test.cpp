@@ -54,9 +54,50 @@ TEST_F(VirtualInput, ADesktopReadsKeysThroughTheFirstSettings) {
 
     Input::Current().FeedKey("Left", true);
     RunFrames();
-    EXPECT_EQ(InputManager::GetAxis("Horizontal"), -1);
+    EXPECT_EQ(InputManager::GetAxis("Horizontal", true), -1);
     InputManager::SetUseMobileInputOnNonMobile(true);
-    EXPECT_EQ(InputManager::GetAxis("Horizontal"), 0);
+    EXPECT_EQ(InputManager::GetAxis("Horizontal", true), 0);
+}
+
+TEST_F(VirtualInput, ADesktopAxisEasesTowardsItsRawValueAndComesToRest) {
+    platformSettings.kind = PlatformKind::Desktop;
+    Restart();
+    // Each is read every frame, raw and smoothed.
+    std::vector<std::pair<float, float>> horizontal, mouse;
+    const auto readFor = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames();
+            for (auto [name, readings] : {std::pair{"Horizontal", &horizontal}, {"Mouse X", &mouse}})
+                readings->emplace_back(InputManager::GetAxis(name, true), InputManager::GetAxis(name));
+        }
+    };
+    readFor(1);
+    Input::Current().FeedKey("Left", true);
+    Input::Current().FeedMouseMove({30, 0});
+    readFor(1);
+    EXPECT_EQ(horizontal.back().first, -1);
+    EXPECT_NEAR(horizontal.back().second, -1.0f / 3, 1e-5f);
+    EXPECT_EQ(mouse.back().first, 3);
+    EXPECT_NEAR(mouse.back().second, 1, 1e-5f);
+    // Reading it again in the same frame moves it no further.
+    EXPECT_NEAR(InputManager::GetAxis("Horizontal"), -1.0f / 3, 1e-5f);
+
+    readFor(20);
+    EXPECT_EQ(horizontal.back().second, -1);
+    EXPECT_EQ(mouse.back().second, 0);
+    float turned = 0;
+    for (auto [raw, smoothed] : mouse)
+        turned += smoothed;
+    EXPECT_NEAR(turned, 3, 0.01f);
+
+    Input::Current().FeedKey("Left", false);
+    readFor(20);
+    EXPECT_EQ(horizontal.back().second, 0);
+
+    // An axis that was last read long ago catches up at once.
+    Input::Current().FeedKey("Right", true);
+    RunSeconds(1);
+    EXPECT_EQ(InputManager::GetAxis("Horizontal"), 1);
 }
 
 TEST_F(VirtualInput, TheJoystickCentresUnderTheFingerAndStopsAtItsRange) {

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 
 #include "engine/audio/sound_source.h"
@@ -55,6 +57,23 @@ TEST_F(MixerTest, ALoopEndsWithItsSourceAndOtherSoundsRingOut) {
     Find("Page").SetActive(false);
     EXPECT_FALSE(Get<SoundSource>("Loop").IsPlaying());
     EXPECT_TRUE(Get<SoundSource>("Once").IsPlaying());
+}
+
+TEST_F(MixerTest, APausedListenerHoldsEverySoundAlsoThoseThatStartMeanwhile) {
+    Mixer& mixer = Mixer::Current();
+    const auto home = mixer.Play(homeMusic, 1, true);
+    mixer.SetListenerPaused(true);
+    ASSERT_TRUE(OpenDevice());
+    const auto fanfareVoice = mixer.Play(fanfare);
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_TRUE(mixer.IsPlaying(home));
+    EXPECT_TRUE(mixer.IsPlaying(fanfareVoice));
+
+    mixer.SetListenerPaused(false);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(mixer.IsPlaying(fanfareVoice));
 }
 
 TEST_F(MixerTest, AFileThatIsNoSoundIsReportedOnce) {
