@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 #include "core/core_types.h"
 #include "core/definitions/game_database.h"
 #include "core/records/records.h"
@@ -34,6 +36,10 @@ std::vector<std::string> IdsOf(const PlayerItems& items) {
         ids.push_back(item->id);
     return ids;
 }
+
+// Its maps point into it, and a copy's would point into the original.
+static_assert(!std::is_copy_constructible_v<GameDatabase> && !std::is_copy_assignable_v<GameDatabase> &&
+              !std::is_move_constructible_v<GameDatabase>);
 
 TEST_F(Definitions, AreMappedOnceAndInOrder) {
     Define(R"(<EquipmentItem name="axe"/><Stage name="first"/>
