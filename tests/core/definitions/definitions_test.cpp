@@ -73,6 +73,7 @@ TEST_F(Definitions, MistakesAreNamedWithTheirLine) {
                   R"(<lootboxRewards><r item="bat" randomWeight="-1"/></lootboxRewards></LootBox>)",
               "randomWeight"},
              {R"(<Stage name="f"><waves><wave useRandomFoes="true"/></waves></Stage>)", "randomFoes"},
+             {R"(<Stage name="f2"><waves><wave foes="bat 1"/><wave><foes/></wave></waves></Stage>)", "wave 2 "},
              {R"(<Stage name="g" randomSoftCurrencyMinAmount="2" randomSoftCurrencyMaxAmount="1"/>)", "MinAmount"},
              {R"(<Stage name="h"><rewardItems><drop item="bat" randomRate="2"/></rewardItems></Stage>)", "randomRate"},
              {R"(<GameDatabase name="i" minAtkVaryRate="1"/>)", "minAtkVaryRate"},
@@ -141,6 +142,7 @@ TEST_F(Definitions, AStageListsEachFoeAndDropOnce) {
                 <waves>
                   <wave><foes><foe character="slime" level="3"/><foe character="slime" level="5"/><foe/></foes></wave>
                   <wave useRandomFoes="true"><foes><foe character="bat" level="4"/></foes></wave>
+                  <wave/>
                 </waves>
                 <randomFoes><group><foes><foe character="bat" level="1"/><foe character="slime" level="5"/></foes></group></randomFoes>
               </Stage>
