@@ -82,6 +82,16 @@ TEST_F(Definitions, MistakesAreNamedWithTheirLine) {
                     ThrowsMessage<ContentError>(AllOf(HasSubstr(":3:"), HasSubstr(word))));
 }
 
+TEST_F(Definitions, ACurveIsStraightUnlessItIsGivenAGrowth) {
+    Define(R"(<ItemTier name="line" maxLevel="11" expTable="0 100"/>
+              <ItemTier name="element" maxLevel="11"><expTable minValue="0" maxValue="100"/></ItemTier>
+              <ItemTier name="jump" maxLevel="11"><expTable maxValue="100" growth="0"/></ItemTier>
+              <ItemTier name="late" maxLevel="11" expTable="0 100 2"/>
+              <ItemTier name="later" like="late"><expTable maxValue="400"/></ItemTier>)");
+    for (auto [tier, atLevel2] : {std::pair{"line", 10}, {"element", 10}, {"jump", 100}, {"late", 1}, {"later", 4}})
+        EXPECT_EQ(The<ItemTier>(tier).expTable.Calculate(2, 11), atLevel2) << tier;
+}
+
 TEST_F(Definitions, ExportTheirKeysInOrderAsValidJson) {
     Define(R"(<EquipmentItem name="axe" category='a "b"\' itemTier="tin" maxStack="9" useFixSellPrice="true"
                              fixSellPrice="3" equippablePositions="Left, Right">
