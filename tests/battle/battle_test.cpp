@@ -37,7 +37,9 @@ constexpr auto field = R"(<scene>
 constexpr auto database = R"(
   <ItemTier name="tier" maxLevel="10" expTable="100"/>
   <Stage name="road" requireStamina="4" unlockStages="hill" randomSoftCurrencyMinAmount="100"
-         randomSoftCurrencyMaxAmount="100"><waves>{waves}</waves></Stage>
+         randomSoftCurrencyMaxAmount="100">
+    <waves>{waves}</waves><randomFoes><group randomWeight="1"/></randomFoes>
+  </Stage>
   <Stage name="hill" like="road" requireStamina="99" unlockStages=""/>
   <ArenaRank name="rank" scoreToRankUp="1000"/>
   <GameDatabase name="game" playerMaxLevel="10" playerExpTable="100" items="{fighters}" startCharacters="{party}"

@@ -19,7 +19,8 @@ protected:
     void AddFighter(const std::string& name, const std::string& stats, const std::string& fields = {});
 
     /// Logs a guest in who owns `party`. The stages "road" and "hill" both have these waves, each of them names
-    /// joined by commas. The player "Rival" has the first wave's foes, and helps with the first of them.
+    /// joined by commas; an empty one draws their only group of random foes, which is empty too. The player "Rival"
+    /// has the first wave's foes, and helps with the first of them.
     void LogIn(const std::string& party, const std::vector<std::string>& waves);
     /// Starts "road", and runs until the first turn that waits for the player or the end of the battle.
     void Fight(const std::string& party, const std::vector<std::string>& waves);

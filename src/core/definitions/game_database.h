@@ -18,9 +18,12 @@
 
 namespace quarn {
 
+/// Its maps point into its own lists, so it is neither copied nor moved.
 class GameDatabase : public Definition {
 public:
     GameDatabase();
+    GameDatabase(const GameDatabase&) = delete;
+    GameDatabase& operator=(const GameDatabase&) = delete;
 
     int playerMaxLevel = 0;
     Int32Attribute playerExpTable;

@@ -55,9 +55,16 @@ void Stage::Describe(Schema<Stage>& schema) {
     schema.Field("waves", &Stage::waves);
     schema.Field("randomFoes", &Stage::randomFoes);
     schema.Check([](const Stage& stage) -> std::string {
-        for (const StageWave& wave : stage.waves)
-            if (wave.useRandomFoes && stage.randomFoes.empty())
+        if (!stage.randomFoes.empty())
+            return {};
+        for (std::size_t i = 0; i < stage.waves.size(); ++i) {
+            if (stage.waves[i].useRandomFoes)
                 return "the stage '" + stage.name + "' has a random wave but no randomFoes";
+            // Such a wave draws a group too, and there is none to draw.
+            if (stage.waves[i].foes.empty())
+                return "wave " + std::to_string(i + 1) + " of the stage '" + stage.name +
+                       "' has no foes, and the stage no randomFoes";
+        }
         return {};
     });
 }

@@ -67,6 +67,8 @@ void Attribute<T>::Describe(Schema<Attribute>& schema) {
     schema.Field("minValue", &Attribute::minValue);
     schema.Field("maxValue", &Attribute::maxValue);
     schema.Field("growth", &Attribute::growth).AtLeast(0);
+    // As in the one-line form, a curve that is given no growth is straight.
+    schema.ElementDefaults([](Attribute& attribute) { attribute.growth = 1; });
 }
 
 template struct Attribute<int>;

@@ -1,4 +1,5 @@
-// A number that grows with a level. Content writes it as "120 900", or "120 900 1.5" with a growth other than 1.
+// A number that grows with a level. Content writes it as "120 900", or "120 900 1.5" with a growth other than 1; as an
+// element, `<hp minValue="120" maxValue="900"/>`, its growth is 1 too unless it is given.
 #pragma once
 
 #include <string>

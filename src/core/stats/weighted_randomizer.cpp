@@ -1,20 +1,13 @@
 #include "core/stats/weighted_randomizer.h"
 
 #include "engine/platform/platform.h"
-#include "engine/run_wide.h"
 
 namespace quarn {
 
-namespace {
+PickSource::PickSource() : random(Platform::Current().NewSeed()) {}
 
-struct PickSource {
-    Random random{Platform::Current().NewSeed()};
-};
-
-}  // namespace
-
-std::int64_t RollForPick(std::int64_t sum) {
-    return static_cast<std::int64_t>(RunWide<PickSource>().random.Next() % static_cast<std::uint64_t>(sum));
+std::int64_t RollForPick(PickSource& source, std::int64_t sum) {
+    return static_cast<std::int64_t>(source.random.Next() % static_cast<std::uint64_t>(sum));
 }
 
 }  // namespace quarn

@@ -7,11 +7,25 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/random.h"
+#include "engine/run_wide.h"
+
 namespace quarn {
 
-/// From 0 up to, but not including, `sum`. The picks have a random source of their own, which automatic play does not
-/// seed again.
-std::int64_t RollForPick(std::int64_t sum);
+/// Seeded from the platform's seeds when it is made. Automatic play does not seed it again.
+struct PickSource {
+    PickSource();
+
+    Random random;
+};
+
+/// The picks of one entry type share a source, made on the first pick of that type, so that with a fixed seed what a
+/// box gives does not hang on how many battle actions were picked before it.
+template <class T>
+struct PickSourceOf : PickSource {};
+
+/// From 0 up to, but not including, `sum`.
+std::int64_t RollForPick(PickSource& source, std::int64_t sum);
 
 template <class T>
 class WeightedRandomizer {
@@ -37,7 +51,7 @@ public:
         for (const auto& [entry, weight] : sorted)
             sum += std::max(weight, 0);
 
-        std::int64_t roll = sum > 0 ? RollForPick(sum) : 0;
+        std::int64_t roll = sum > 0 ? RollForPick(RunWide<PickSourceOf<T>>(), sum) : 0;
         for (const auto& [entry, weight] : sorted) {
             if (roll < weight)
                 return entry;

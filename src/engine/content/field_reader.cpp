@@ -124,8 +124,11 @@ void FieldReader::ReadElement(Slot slot, const Element& element, const Scope& sc
         return ReadElement(slot.Entry(0), element, scope);
     }
     if (slot.kind.form == ValueKind::Record && element.text.empty()) {
-        recordLocations[{slot.value, &slot.kind.type()}] = element.where;
-        return Read({&slot.kind.type(), slot.value, slot.object}, element, scope);
+        const TypeInfo& type = slot.kind.type();
+        const bool isFirstWrite = recordLocations.insert_or_assign({slot.value, &type}, element.where).second;
+        if (isFirstWrite && type.elementDefaults)
+            type.elementDefaults(slot.value);
+        return Read({&type, slot.value, slot.object}, element, scope);
     }
 
     for (const Attribute& attribute : element.attributes)

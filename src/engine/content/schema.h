@@ -183,6 +183,12 @@ public:
     /// For a component that one object may carry several of: `use` and `edit` then add, and never change one.
     void AllowMany() { info.allowsMany = true; }
 
+    /// For a record: what it holds when content first writes it as an element, before the element's own fields are
+    /// read. A record that was written before, as by the definition that its owner is `like`, keeps what it was given.
+    void ElementDefaults(void (*set)(T&)) {
+        info.elementDefaults = [set](void* self) { set(*static_cast<T*>(self)); };
+    }
+
     /// Runs once everything is loaded. `problem` answers what is wrong, or an empty text.
     void Check(std::string (*problem)(const T&)) {
         info.checks.push_back([problem](const void* self) { return problem(*static_cast<const T*>(self)); });

@@ -67,6 +67,8 @@ struct TypeInfo {
     std::vector<ActionInfo> actions;
     /// Each answers what is wrong with a loaded value, or nothing.
     std::vector<std::function<std::string(const void* value)>> checks;
+    /// Sets what the fields that an element leaves out hold, where that is not what a new value holds.
+    std::function<void(void* value)> elementDefaults;
 
     /// Where a template has one already, another is added and the first is not changed.
     bool allowsMany = false;

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <type_traits>
+
 #include "core/core_types.h"
 #include "core/definitions/game_database.h"
 #include "core/records/records.h"
@@ -35,6 +37,10 @@ std::vector<std::string> IdsOf(const PlayerItems& items) {
     return ids;
 }
 
+// Its maps point into it, and a copy's would point into the original.
+static_assert(!std::is_copy_constructible_v<GameDatabase> && !std::is_copy_assignable_v<GameDatabase> &&
+              !std::is_move_constructible_v<GameDatabase>);
+
 TEST_F(Definitions, AreMappedOnceAndInOrder) {
     Define(R"(<EquipmentItem name="axe"/><Stage name="first"/>
               <IapPackage name="gems" productId="shop.gems"/><IapPackage name="nameless"/>
@@ -67,12 +73,23 @@ TEST_F(Definitions, MistakesAreNamedWithTheirLine) {
                   R"(<lootboxRewards><r item="bat" randomWeight="-1"/></lootboxRewards></LootBox>)",
               "randomWeight"},
              {R"(<Stage name="f"><waves><wave useRandomFoes="true"/></waves></Stage>)", "randomFoes"},
+             {R"(<Stage name="f2"><waves><wave foes="bat 1"/><wave><foes/></wave></waves></Stage>)", "wave 2 "},
              {R"(<Stage name="g" randomSoftCurrencyMinAmount="2" randomSoftCurrencyMaxAmount="1"/>)", "MinAmount"},
              {R"(<Stage name="h"><rewardItems><drop item="bat" randomRate="2"/></rewardItems></Stage>)", "randomRate"},
              {R"(<GameDatabase name="i" minAtkVaryRate="1"/>)", "minAtkVaryRate"},
          })
         EXPECT_THAT([&] { Define("\n\n" + xml); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr(":3:"), HasSubstr(word))));
+}
+
+TEST_F(Definitions, ACurveIsStraightUnlessItIsGivenAGrowth) {
+    Define(R"(<ItemTier name="line" maxLevel="11" expTable="0 100"/>
+              <ItemTier name="element" maxLevel="11"><expTable minValue="0" maxValue="100"/></ItemTier>
+              <ItemTier name="jump" maxLevel="11"><expTable maxValue="100" growth="0"/></ItemTier>
+              <ItemTier name="late" maxLevel="11" expTable="0 100 2"/>
+              <ItemTier name="later" like="late"><expTable maxValue="400"/></ItemTier>)");
+    for (auto [tier, atLevel2] : {std::pair{"line", 10}, {"element", 10}, {"jump", 100}, {"late", 1}, {"later", 4}})
+        EXPECT_EQ(The<ItemTier>(tier).expTable.Calculate(2, 11), atLevel2) << tier;
 }
 
 TEST_F(Definitions, ExportTheirKeysInOrderAsValidJson) {
@@ -135,6 +152,7 @@ TEST_F(Definitions, AStageListsEachFoeAndDropOnce) {
                 <waves>
                   <wave><foes><foe character="slime" level="3"/><foe character="slime" level="5"/><foe/></foes></wave>
                   <wave useRandomFoes="true"><foes><foe character="bat" level="4"/></foes></wave>
+                  <wave/>
                 </waves>
                 <randomFoes><group><foes><foe character="bat" level="1"/><foe character="slime" level="5"/></foes></group></randomFoes>
               </Stage>

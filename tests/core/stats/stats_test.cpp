@@ -100,5 +100,21 @@ TEST_F(Stats, PicksInProportionToWeight) {
     EXPECT_THROW(Picker::From({}).TakeOne(), std::invalid_argument);
 }
 
+TEST_F(Stats, EachKindOfEntryPicksFromASourceOfItsOwn) {
+    // With the same seed, the boxes give the same however many battle actions were picked before them.
+    const auto boxesAfter = [this](int actions) {
+        Restart();
+        for (int i = 0; i < actions; ++i)
+            WeightedRandomizer<int>::From({{0, 1}, {1, 1}}).TakeOne();
+        std::string boxes;
+        for (int i = 0; i < 30; ++i)
+            boxes += WeightedRandomizer<char>::From({{'a', 1}, {'b', 1}, {'c', 1}}).TakeOne();
+        return boxes;
+    };
+    const std::string afterOne = boxesAfter(1);
+    EXPECT_EQ(boxesAfter(25), afterOne);
+    EXPECT_EQ(boxesAfter(2), afterOne);
+}
+
 }  // namespace
 }  // namespace quarn
