@@ -103,8 +103,15 @@ TEST_F(WebClient, SendsEachOperationsRequest) {
         {[&] { s.EarnAchievementReward("a"); }, "/earn-achievement-reward", mine, R"({"achievementId":"a"})"},
         {[&] { s.GetAchievementList(); }, "/achievements", mine},
     };
+    // A listener of the start event that changes the login changes what the next call sends, not this one.
+    s.onServiceStart.Add(&s, [&] {
+        LogIn("changed");
+        s.SetPrefsLogin("p", "changed");
+    });
     for (const auto& [call, path, authorization, json] : cases) {
         SCOPED_TRACE(path);
+        LogIn("the-token");
+        s.SetPrefsLogin("p", "remembered");
         call();
         Settle();
         PeerRequest request = peer.Requests().back();
