@@ -134,7 +134,12 @@ void SqliteFile::ForEachText(const std::string& sql, const Parameters& parameter
 }
 
 bool SqliteFile::IsColumnExist(const std::string& table, const std::string& column) {
-    return ExecuteReader("SELECT 1 FROM pragma_table_info(?) WHERE name=?", {table, column}).HasRows();
+    // A table that cannot be described has no columns to use; what is done to it next will say what is wrong.
+    try {
+        return ExecuteReader("SELECT 1 FROM pragma_table_info(?) WHERE name=?", {table, column}).HasRows();
+    } catch (const StoreError&) {
+        return false;
+    }
 }
 
 }  // namespace quarn

@@ -255,6 +255,20 @@ TEST_F(ServiceTest, UpgradesAnSqlFileOfAnEarlierVersion) {
     EXPECT_EQ(player->selectedArenaFormation, "");
 }
 
+TEST(SqliteFile, FindsNoColumnInATableThatCannotBeDescribed) {
+    const TempFolder folder;
+    SqliteFile file(folder.path + "/columns");
+    for (const char* statement : {"CREATE TABLE kept (a)", "CREATE VIEW lost AS SELECT a FROM kept", "DROP TABLE kept"})
+        file.ExecuteNonQuery(statement);
+    EXPECT_THROW(file.ExecuteReader("SELECT * FROM pragma_table_info('lost')"), StoreError);
+
+    EXPECT_FALSE(file.IsColumnExist("lost", "a"));
+    EXPECT_FALSE(file.IsColumnExist("nothing", "a"));
+    file.ExecuteNonQuery("CREATE TABLE kept (a)");
+    EXPECT_TRUE(file.IsColumnExist("kept", "a"));
+    EXPECT_FALSE(file.IsColumnExist("kept", "A "));
+}
+
 TEST(DbRowsReader, IsStrictAboutTextsAndLenientAboutNumbers) {
     const TempFolder folder;
     SqliteFile file(folder.path + "/rows");
