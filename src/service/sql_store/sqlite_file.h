@@ -43,7 +43,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    /// The statement with its values bound; it is reset when the holder goes.
+    /// The statement with its values bound; it is reset, and lets go of them, when the holder goes.
     Statement Run(const std::string& sql, const Parameters& parameters);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

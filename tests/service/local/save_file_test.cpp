@@ -355,6 +355,16 @@ TEST(SqliteFile, FindsNoColumnInATableThatCannotBeDescribed) {
     EXPECT_FALSE(file.IsColumnExist("kept", "A "));
 }
 
+TEST(SqliteFile, GivesAStatementNoValueThatAnEarlierRunOfItWasGiven) {
+    const TempFolder folder;
+    SqliteFile file(folder.path + "/values");
+    file.ExecuteNonQuery("CREATE TABLE t (a, b)");
+    const std::string insert = "INSERT INTO t VALUES (?, ?)";
+    file.ExecuteNonQuery(insert, {std::string("first"), std::string(100, 'b')});
+    file.ExecuteNonQuery(insert, {std::string("second")});
+    EXPECT_EQ(file.ExecuteScalar("SELECT b IS NULL FROM t WHERE a='second'"), DbValue(std::int64_t{1}));
+}
+
 TEST(DbRowsReader, IsStrictAboutTextsAndLenientAboutNumbers) {
     const TempFolder folder;
     SqliteFile file(folder.path + "/rows");
