@@ -271,6 +271,21 @@ TEST_P(LocalBackEnd, RefusesTheOtherBackEndsFile) {
     EXPECT_TRUE(ReadFile(SavePath()) == before);
 }
 
+TEST_F(ServiceTest, LooksUpAPlayersOpenBattlesInTheDocumentStoreByAnIndex) {
+    StartService("<DocumentDbGameService/>");
+    EXPECT_EQ(service->SaveProblem(), "");
+    Restart();
+    // What a start asks for, among finished battles that only grow in number.
+    DbRowsReader plan = SqliteFile(dataFolder.path + "/quarnDb.db")
+                            .ExecuteReader(
+                                "EXPLAIN QUERY PLAN SELECT document FROM playerBattle WHERE 1 AND owner=? "
+                                "AND json_extract(document, '$.BattleResult')=? AND "
+                                "json_extract(document, '$.BattleType')=? ORDER BY rowid",
+                                {std::string("p"), std::int64_t{0}, std::int64_t{0}});
+    ASSERT_TRUE(plan.Read());
+    EXPECT_THAT(plan.GetString("detail"), HasSubstr("USING INDEX playerBattleByResult (owner=? AND"));
+}
+
 TEST_P(LocalBackEnd, KeepsItsStoredFormat) {
     const auto stored = [&](const char* query) {
         return std::get<std::string>(SqliteFile(SavePath()).ExecuteScalar(query));
