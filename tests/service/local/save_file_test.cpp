@@ -148,7 +148,7 @@ TEST_P(LocalBackEnd, FindsEachOperationWholeOrAbsentAfterAKill) {
     };
     for (const auto& [name, call] : operations) {
         SCOPED_TRACE(name);
-        const auto reopenSaved = [&] {
+        const auto putBackSaved = [&] {
             engine.reset();  // A connection must not cross a fork.
             ReplaceFile(SavePath(), saved);
             std::filesystem::remove(SavePath() + "-wal");
@@ -156,19 +156,22 @@ TEST_P(LocalBackEnd, FindsEachOperationWholeOrAbsentAfterAKill) {
         };
         // Answers how the call ended, and the file as it was found afterwards. Write 0 is never reached.
         const auto killedAt = [&, &call = call](int write) {
-            reopenSaved();
-            const pid_t child = fork();
-            if (child == 0) {
+            putBackSaved();
+            // Nothing may leave the child but its end.
+            const auto playUntilKilled = [&]() noexcept {
                 Reopen();
                 DieAtWrite(write);
                 _exit(call() ? 0 : 2);
-            }
+            };
+            const pid_t child = fork();
+            if (child == 0)
+                playUntilKilled();
             int status = 0;
             waitpid(child, &status, 0);
             Reopen();
             return std::pair(status, Contents(Store()));
         };
-        reopenSaved();
+        putBackSaved();
         Reopen();
         const std::string before = Contents(Store());
         const auto [ranThrough, after] = killedAt(0);
