@@ -243,9 +243,12 @@ protected:
 
 private:
     static Credentials CurrentCredentials();
-    /// Logs the call, raises the start event, and answers the callback with which the back-end ends the call.
+    static void LogCall(const char* label);
+    /// Logs the call and answers the current player's login, as it is before the start event.
+    static Credentials BeginCall(const char* label);
+    /// Raises the start event, and answers the callback with which the back-end ends the call.
     template <class Result>
-    OnFinish<Result> BeginCall(const char* label, OnSuccess<Result> onSuccess, OnError onError);
+    OnFinish<Result> StartCall(OnSuccess<Result> onSuccess, OnError onError);
 
     std::int64_t serviceTimeOffset = 0;
     float updateTimeCounter = 0;

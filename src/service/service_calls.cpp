@@ -1,13 +1,21 @@
-// Every call of the contract: its log label, whose login it carries, and the back-end's operation behind it.
+// Every call of the contract: its log label, whose login it carries, and the back-end's operation behind it. Each takes
+// the login before it raises the start event, whose listeners may change the player.
 #include "engine/platform/log.h"
 #include "service/base_game_service.h"
 
 namespace quarn {
 
-template <class Result>
-BaseGameService::OnFinish<Result> BaseGameService::BeginCall(const char* label, OnSuccess<Result> onSuccess,
-                                                             OnError onError) {
+void BaseGameService::LogCall(const char* label) {
     Log::Info(std::string("Call Service: ") + label);
+}
+
+BaseGameService::Credentials BaseGameService::BeginCall(const char* label) {
+    LogCall(label);
+    return CurrentCredentials();
+}
+
+template <class Result>
+BaseGameService::OnFinish<Result> BaseGameService::StartCall(OnSuccess<Result> onSuccess, OnError onError) {
     HandleServiceCall();
     return [this, logoutsBefore = logoutCount, onSuccess = std::move(onSuccess),
             onError = std::move(onError)](const Result& result) {
@@ -21,197 +29,230 @@ BaseGameService::OnFinish<Result> BaseGameService::BeginCall(const char* label, 
 
 void BaseGameService::Register(const std::string& username, const std::string& password,
                                OnSuccess<PlayerResult> onSuccess, OnError onError) {
-    DoRegister(username, password, BeginCall("Register", onSuccess, onError));
+    LogCall("Register");
+    DoRegister(username, password, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::Login(const std::string& username, const std::string& password, OnSuccess<PlayerResult> onSuccess,
                             OnError onError) {
-    DoLogin(username, password, BeginCall("Login", onSuccess, onError));
+    LogCall("Login");
+    DoLogin(username, password, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::RegisterOrLogin(const std::string& username, const std::string& password,
                                       OnSuccess<PlayerResult> onSuccess, OnError onError) {
-    DoRegisterOrLogin(username, password, BeginCall("RegisterOrLogin", onSuccess, onError));
+    LogCall("RegisterOrLogin");
+    DoRegisterOrLogin(username, password, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GuestLogin(const std::string& deviceId, OnSuccess<PlayerResult> onSuccess, OnError onError) {
-    DoGuestLogin(deviceId, BeginCall("GuestLogin", onSuccess, onError));
+    LogCall("GuestLogin");
+    DoGuestLogin(deviceId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::ValidateLoginToken(bool refreshToken, OnSuccess<PlayerResult> onSuccess, OnError onError) {
-    DoValidateLoginToken({GetPrefsPlayerId(), GetPrefsLoginToken()}, refreshToken,
-                         BeginCall("ValidateLoginToken", onSuccess, onError));
+    LogCall("ValidateLoginToken");
+    const Credentials remembered{GetPrefsPlayerId(), GetPrefsLoginToken()};
+    DoValidateLoginToken(remembered, refreshToken, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::SetProfileName(const std::string& profileName, OnSuccess<PlayerResult> onSuccess,
                                      OnError onError) {
-    DoSetProfileName(CurrentCredentials(), profileName, BeginCall("SetProfileName", onSuccess, onError));
+    const Credentials login = BeginCall("SetProfileName");
+    DoSetProfileName(login, profileName, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::LevelUpItem(const std::string& itemId, const ItemCounts& materials,
                                   OnSuccess<ItemResult> onSuccess, OnError onError) {
-    DoLevelUpItem(CurrentCredentials(), itemId, materials, BeginCall("LevelUpItem", onSuccess, onError));
+    const Credentials login = BeginCall("LevelUpItem");
+    DoLevelUpItem(login, itemId, materials, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::EvolveItem(const std::string& itemId, const ItemCounts& materials,
                                  OnSuccess<ItemResult> onSuccess, OnError onError) {
-    DoEvolveItem(CurrentCredentials(), itemId, materials, BeginCall("EvolveItem", onSuccess, onError));
+    const Credentials login = BeginCall("EvolveItem");
+    DoEvolveItem(login, itemId, materials, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::SellItems(const ItemCounts& items, OnSuccess<ItemResult> onSuccess, OnError onError) {
-    DoSellItems(CurrentCredentials(), items, BeginCall("SellItems", onSuccess, onError));
+    const Credentials login = BeginCall("SellItems");
+    DoSellItems(login, items, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::EquipItem(const std::string& characterId, const std::string& equipmentId,
                                 const std::string& equipPosition, OnSuccess<ItemResult> onSuccess, OnError onError) {
-    DoEquipItem(CurrentCredentials(), characterId, equipmentId, equipPosition,
-                BeginCall("EquipItem", onSuccess, onError));
+    const Credentials login = BeginCall("EquipItem");
+    DoEquipItem(login, characterId, equipmentId, equipPosition, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::UnEquipItem(const std::string& equipmentId, OnSuccess<ItemResult> onSuccess, OnError onError) {
-    DoUnEquipItem(CurrentCredentials(), equipmentId, BeginCall("UnEquipItem", onSuccess, onError));
+    const Credentials login = BeginCall("UnEquipItem");
+    DoUnEquipItem(login, equipmentId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::SelectFormation(const std::string& formationName, EFormationType formationType,
                                       OnSuccess<PlayerResult> onSuccess, OnError onError) {
-    DoSelectFormation(CurrentCredentials(), formationName, formationType,
-                      BeginCall("SelectFormation", onSuccess, onError));
+    const Credentials login = BeginCall("SelectFormation");
+    DoSelectFormation(login, formationName, formationType, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::SetFormation(const std::string& characterId, const std::string& formationName, int position,
                                    OnSuccess<FormationListResult> onSuccess, OnError onError) {
-    DoSetFormation(CurrentCredentials(), characterId, formationName, position,
-                   BeginCall("SetFormation", onSuccess, onError));
+    const Credentials login = BeginCall("SetFormation");
+    DoSetFormation(login, characterId, formationName, position, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::StartStage(const std::string& stageDataId, OnSuccess<StartStageResult> onSuccess,
                                  OnError onError) {
-    DoStartStage(CurrentCredentials(), stageDataId, BeginCall("StartStage", onSuccess, onError));
+    const Credentials login = BeginCall("StartStage");
+    DoStartStage(login, stageDataId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FinishStage(const std::string& session, EBattleResult battleResult, int deadCharacters,
                                   OnSuccess<FinishStageResult> onSuccess, OnError onError) {
-    DoFinishStage(CurrentCredentials(), session, battleResult, deadCharacters,
-                  BeginCall("FinishStage", onSuccess, onError));
+    const Credentials login = BeginCall("FinishStage");
+    DoFinishStage(login, session, battleResult, deadCharacters, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::ReviveCharacters(OnSuccess<CurrencyResult> onSuccess, OnError onError) {
-    DoReviveCharacters(CurrentCredentials(), BeginCall("ReviveCharacters", onSuccess, onError));
+    const Credentials login = BeginCall("ReviveCharacters");
+    DoReviveCharacters(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::StartDuel(const std::string& targetPlayerId, OnSuccess<StartDuelResult> onSuccess,
                                 OnError onError) {
-    DoStartDuel(CurrentCredentials(), targetPlayerId, BeginCall("StartDuel", onSuccess, onError));
+    const Credentials login = BeginCall("StartDuel");
+    DoStartDuel(login, targetPlayerId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FinishDuel(const std::string& session, EBattleResult battleResult, int deadCharacters,
                                  OnSuccess<FinishDuelResult> onSuccess, OnError onError) {
-    DoFinishDuel(CurrentCredentials(), session, battleResult, deadCharacters,
-                 BeginCall("FinishDuel", onSuccess, onError));
+    const Credentials login = BeginCall("FinishDuel");
+    DoFinishDuel(login, session, battleResult, deadCharacters, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetAuthList(OnSuccess<AuthListResult> onSuccess, OnError onError) {
-    DoGetAuthList(CurrentCredentials(), BeginCall("GetAuthList", onSuccess, onError));
+    const Credentials login = BeginCall("GetAuthList");
+    DoGetAuthList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetItemList(OnSuccess<ItemListResult> onSuccess, OnError onError) {
-    DoGetItemList(CurrentCredentials(), BeginCall("GetItemList", onSuccess, onError));
+    const Credentials login = BeginCall("GetItemList");
+    DoGetItemList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetCurrencyList(OnSuccess<CurrencyListResult> onSuccess, OnError onError) {
-    DoGetCurrencyList(CurrentCredentials(), BeginCall("GetCurrencyList", onSuccess, onError));
+    const Credentials login = BeginCall("GetCurrencyList");
+    DoGetCurrencyList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetStaminaList(OnSuccess<StaminaListResult> onSuccess, OnError onError) {
-    DoGetStaminaList(CurrentCredentials(), BeginCall("GetStaminaList", onSuccess, onError));
+    const Credentials login = BeginCall("GetStaminaList");
+    DoGetStaminaList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetFormationList(OnSuccess<FormationListResult> onSuccess, OnError onError) {
-    DoGetFormationList(CurrentCredentials(), BeginCall("GetFormationList", onSuccess, onError));
+    const Credentials login = BeginCall("GetFormationList");
+    DoGetFormationList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetUnlockItemList(OnSuccess<UnlockItemListResult> onSuccess, OnError onError) {
-    DoGetUnlockItemList(CurrentCredentials(), BeginCall("GetUnlockItemList", onSuccess, onError));
+    const Credentials login = BeginCall("GetUnlockItemList");
+    DoGetUnlockItemList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetClearStageList(OnSuccess<ClearStageListResult> onSuccess, OnError onError) {
-    DoGetClearStageList(CurrentCredentials(), BeginCall("GetClearStageList", onSuccess, onError));
+    const Credentials login = BeginCall("GetClearStageList");
+    DoGetClearStageList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetAchievementList(OnSuccess<AchievementListResult> onSuccess, OnError onError) {
-    DoGetAchievementList(CurrentCredentials(), BeginCall("GetAchievementList", onSuccess, onError));
+    const Credentials login = BeginCall("GetAchievementList");
+    DoGetAchievementList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetAvailableLootBoxList(OnSuccess<AvailableLootBoxListResult> onSuccess, OnError onError) {
-    DoGetAvailableLootBoxList(BeginCall("GetAvailableLootBoxList", onSuccess, onError));
+    LogCall("GetAvailableLootBoxList");
+    DoGetAvailableLootBoxList(StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetAvailableIapPackageList(OnSuccess<AvailableIapPackageListResult> onSuccess, OnError onError) {
-    DoGetAvailableIapPackageList(BeginCall("GetAvailableIapPackageList", onSuccess, onError));
+    LogCall("GetAvailableIapPackageList");
+    DoGetAvailableIapPackageList(StartCall(onSuccess, onError));
 }
 
 void BaseGameService::OpenLootBox(const std::string& lootBoxDataId, int packIndex, OnSuccess<ItemResult> onSuccess,
                                   OnError onError) {
-    DoOpenLootBox(CurrentCredentials(), lootBoxDataId, packIndex, BeginCall("OpenLootBox", onSuccess, onError));
+    const Credentials login = BeginCall("OpenLootBox");
+    DoOpenLootBox(login, lootBoxDataId, packIndex, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::OpenIapPackage_iOS(const std::string& iapPackageDataId, const std::string& receipt,
                                          OnSuccess<ItemResult> onSuccess, OnError onError) {
-    DoOpenIapPackage_iOS(CurrentCredentials(), iapPackageDataId, receipt,
-                         BeginCall("OpenIAPPackage_iOS", onSuccess, onError));
+    const Credentials login = BeginCall("OpenIAPPackage_iOS");
+    DoOpenIapPackage_iOS(login, iapPackageDataId, receipt, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::OpenIapPackage_Android(const std::string& iapPackageDataId, const std::string& data,
                                              const std::string& signature, OnSuccess<ItemResult> onSuccess,
                                              OnError onError) {
-    DoOpenIapPackage_Android(CurrentCredentials(), iapPackageDataId, data, signature,
-                             BeginCall("DoOpenIAPPackage_Android", onSuccess, onError));
+    const Credentials login = BeginCall("DoOpenIAPPackage_Android");
+    DoOpenIapPackage_Android(login, iapPackageDataId, data, signature, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::EarnAchievementReward(const std::string& achievementId,
                                             OnSuccess<EarnAchievementResult> onSuccess, OnError onError) {
-    DoEarnAchievementReward(CurrentCredentials(), achievementId,
-                            BeginCall("EarnAchievementReward", onSuccess, onError));
+    const Credentials login = BeginCall("EarnAchievementReward");
+    DoEarnAchievementReward(login, achievementId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetHelperList(OnSuccess<FriendListResult> onSuccess, OnError onError) {
-    DoGetHelperList(CurrentCredentials(), BeginCall("GetRandomPlayerList", onSuccess, onError));
+    const Credentials login = BeginCall("GetRandomPlayerList");
+    DoGetHelperList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetArenaOpponentList(OnSuccess<FriendListResult> onSuccess, OnError onError) {
-    DoArenaGetOpponentList(CurrentCredentials(), BeginCall("FindUser", onSuccess, onError));
+    const Credentials login = BeginCall("FindUser");
+    DoArenaGetOpponentList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetFriendList(OnSuccess<FriendListResult> onSuccess, OnError onError) {
-    DoGetFriendList(CurrentCredentials(), BeginCall("GetFriendList", onSuccess, onError));
+    const Credentials login = BeginCall("GetFriendList");
+    DoGetFriendList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::GetFriendRequestList(OnSuccess<FriendListResult> onSuccess, OnError onError) {
-    DoGetFriendRequestList(CurrentCredentials(), BeginCall("GetFriendRequestList", onSuccess, onError));
+    const Credentials login = BeginCall("GetFriendRequestList");
+    DoGetFriendRequestList(login, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FindUser(const std::string& displayName, OnSuccess<FriendListResult> onSuccess, OnError onError) {
-    DoFindUser(CurrentCredentials(), displayName, BeginCall("FindUser", onSuccess, onError));
+    const Credentials login = BeginCall("FindUser");
+    DoFindUser(login, displayName, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FriendRequest(const std::string& targetPlayerId, OnSuccess<GameServiceResult> onSuccess,
                                     OnError onError) {
-    DoFriendRequest(CurrentCredentials(), targetPlayerId, BeginCall("SendFriendRequest", onSuccess, onError));
+    const Credentials login = BeginCall("SendFriendRequest");
+    DoFriendRequest(login, targetPlayerId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FriendAccept(const std::string& targetPlayerId, OnSuccess<GameServiceResult> onSuccess,
                                    OnError onError) {
-    DoFriendAccept(CurrentCredentials(), targetPlayerId, BeginCall("SendFriendAccept", onSuccess, onError));
+    const Credentials login = BeginCall("SendFriendAccept");
+    DoFriendAccept(login, targetPlayerId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FriendDecline(const std::string& targetPlayerId, OnSuccess<GameServiceResult> onSuccess,
                                     OnError onError) {
-    DoFriendDecline(CurrentCredentials(), targetPlayerId, BeginCall("SendFriendDecline", onSuccess, onError));
+    const Credentials login = BeginCall("SendFriendDecline");
+    DoFriendDecline(login, targetPlayerId, StartCall(onSuccess, onError));
 }
 
 void BaseGameService::FriendDelete(const std::string& targetPlayerId, OnSuccess<GameServiceResult> onSuccess,
                                    OnError onError) {
-    DoFriendDelete(CurrentCredentials(), targetPlayerId, BeginCall("SendFriendDelete", onSuccess, onError));
+    const Credentials login = BeginCall("SendFriendDelete");
+    DoFriendDelete(login, targetPlayerId, StartCall(onSuccess, onError));
 }
 
 }  // namespace quarn

@@ -89,6 +89,19 @@ TEST_F(Instance, ALoginAnswerWithoutAPlayerLeadsBackToTheTitle) {
     Play("until 1 Invalid player data\ntap OK\nuntil 1 Tap to Start");
 }
 
+TEST_F(Instance, AnEndedLoginLeadsToTheTitleAndDropsTheErrorsQueuedBehindIt) {
+    Play("# include new_guest");
+    std::vector<std::string> retried;
+    Game().OnGameServiceError("ERROR_INVALID_LOGIN_TOKEN", [&] { retried.push_back("login"); });
+    Game().OnGameServiceError("ERROR_NETWORK", [&] { retried.push_back("network"); });
+    Play("until 1 Invalid login token\ntap OK\nuntil 5 Tap to Start");
+
+    EXPECT_FALSE(Game().messageDialog->IsVisible());
+    EXPECT_THAT(retried, ElementsAre());
+    EXPECT_FALSE(Player::CurrentPlayer());
+    EXPECT_EQ(GameInstance::GameService().GetPrefsLoginToken(), "");
+}
+
 TEST_F(Instance, TheSceneWaitsUntilEveryFailedListHasBeenRetried) {
     Play("# include new_guest");
     PlayerItem::ClearData();

@@ -31,6 +31,13 @@ void MakeOrRecognise(const std::string& path) {
     fchmod(file.number, 0600);
 }
 
+/// Ends one use of a kept statement. It lets go of its texts, which belong to the caller and are gone by the next use.
+int EndUse(sqlite3_stmt* statement) {
+    const int code = sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code;
+}
+
 }  // namespace
 
 bool StepCursor(sqlite3_stmt* cursor) {
@@ -93,7 +100,7 @@ SqliteFile::Statement SqliteFile::Run(const std::string& sql, const Parameters& 
         found = prepared.emplace(sql, Statement(made, sqlite3_finalize)).first;
     }
 
-    Statement cursor(found->second.get(), sqlite3_reset);
+    Statement cursor(found->second.get(), EndUse);
     int index = 0;
     for (const StoredValue& value : parameters) {
         const auto* text = std::get_if<std::string>(&value);
@@ -134,7 +141,12 @@ void SqliteFile::ForEachText(const std::string& sql, const Parameters& parameter
 }
 
 bool SqliteFile::IsColumnExist(const std::string& table, const std::string& column) {
-    return ExecuteReader("SELECT 1 FROM pragma_table_info(?) WHERE name=?", {table, column}).HasRows();
+    // A table that cannot be described has no columns to use; what is done to it next will say what is wrong.
+    try {
+        return ExecuteReader("SELECT 1 FROM pragma_table_info(?) WHERE name=?", {table, column}).HasRows();
+    } catch (const StoreError&) {
+        return false;
+    }
 }
 
 }  // namespace quarn

@@ -16,7 +16,7 @@ struct sqlite3;
 
 namespace quarn {
 
-/// Every method throws `StoreError`.
+/// Every method but `IsColumnExist` throws `StoreError`.
 class SqliteFile {
 public:
     /// Values for a statement's parameters, in their order. Nothing from outside ever goes into a statement's text.
@@ -37,12 +37,13 @@ public:
     void ForEachText(const std::string& sql, const Parameters& parameters,
                      const std::function<bool(std::string_view)>& take);
 
+    /// Never throws: a table that cannot be described has no such column.
     bool IsColumnExist(const std::string& table, const std::string& column);
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
-    /// The statement with its values bound; it is reset when the holder goes.
+    /// The statement with its values bound; it is reset, and lets go of them, when the holder goes.
     Statement Run(const std::string& sql, const Parameters& parameters);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

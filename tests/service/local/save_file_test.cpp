@@ -5,10 +5,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <regex>
+
+#include <fmt/ranges.h>
 
 #include "core/settings/game_manager.h"
 #include "harness/full_disk.h"
 #include "service/local/local_back_end.h"
+#include "service/record_fields.h"
 #include "service/sql_store/sqlite_file.h"
 
 namespace quarn {
@@ -67,39 +71,124 @@ TEST_P(LocalBackEnd, KeepsAPlayersLife) {
         EXPECT_EQ(std::filesystem::status(SavePath() + ending).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_P(LocalBackEnd, FindsEachOperationWholeOrAbsentAfterAKill) {
-    service->OpenSoftCurrentRewerd(899'000);
-    int kills = 0;
-    for (int write = 1;; write += 3) {
-        SCOPED_TRACE(testing::Message() << "killed at write " << write);
-        engine.reset();  // A connection must not cross a fork.
-        const auto playUntilKilled = [&]() noexcept {
-            Reopen();
-            DieAtWrite(write);
-            service->OpenLootBox("box", 1);
-            service->GuestLogin("device " + std::to_string(write));
-            _exit(0);
-        };
-        const pid_t child = fork();
-        if (child == 0)
-            playUntilKilled();
-        int status = 0;
-        waitpid(child, &status, 0);
-
-        Reopen();
-        EXPECT_EQ(Balance("GOLD") + 90 * Owned("slime").size(), 900'000u);
-        EXPECT_EQ(Owned("slime").size() % 10, 0u);
-        const auto players = Store().FindAll<Player>({}).size();
-        EXPECT_EQ(Store().FindAll<PlayerAuth>({}).size(), players);
-        EXPECT_EQ(Store().FindAll<PlayerStamina>({}).size(), players * 8);
-        if (!WIFSIGNALED(status)) {
-            EXPECT_EQ(players, 2u);
-            break;
+/// Every record of the file, in an order of its own and without what is new in each run, so that two runs of the same
+/// calls read the same.
+std::string Contents(RecordStore& store) {
+    // Salted hashes differ from run to run too.
+    static const std::regex made("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}|\\$argon2id\\$\\S+");
+    std::vector<std::string> lines;
+    const auto add = [&]<class Record>(const std::vector<std::shared_ptr<Record>>& records) {
+        for (const auto& record : records) {
+            std::string line = std::string(RecordFields<Record>::kind) + " " + record->Id();
+            ForEachField(*record, [&]<class V>(const char* name, const V& value) {
+                if constexpr (std::is_enum_v<V>)
+                    line += fmt::format(" {}={}", name, static_cast<int>(value));
+                else
+                    line += fmt::format(" {}={}", name, value);
+            });
+            lines.push_back(std::regex_replace(line, made, "(new)"));
         }
-        ASSERT_EQ(WTERMSIG(status), SIGKILL);
-        ++kills;
+    };
+    add(store.FindAll<Player>({}));
+    add(store.FindAll<PlayerItem>({}));
+    add(store.FindAll<PlayerAchievement>({}));
+    add(store.FindAll<PlayerAuth>({}));
+    add(store.FindAll<PlayerCurrency>({}));
+    add(store.FindAll<PlayerStamina>({}));
+    add(store.FindAll<PlayerFormation>({}));
+    add(store.FindAll<PlayerUnlockItem>({}));
+    add(store.FindAll<PlayerClearStage>({}));
+    add(store.FindAll<PlayerBattle>({}));
+    std::ranges::sort(lines);
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+TEST_P(LocalBackEnd, FindsEachOperationWholeOrAbsentAfterAKill) {
+    // One save for all: slimes to spend, a knight that can evolve, a duel won and another under way, a stage under
+    // way and a reached achievement.
+    const auto slimes = Give("slime", 8);
+    const ItemCounts material(slimes.begin(), slimes.begin() + 2), recipe(slimes.begin() + 2, slimes.begin() + 4);
+    const std::string knight = IdOf("knight"), cleric = IdOf("cleric"), sword = IdOf("sword");
+    Give("knight", 1);
+    const std::string ready = IdOf("knight", 1);
+    ASSERT_EQ(Ask(&Service::LevelUpItem, ready, ItemCounts(slimes.begin() + 4, slimes.end())).error, "");
+    ASSERT_TRUE(Duel(EBattleResult::Win).Success());
+    const std::string duel = Ask(&Service::StartDuel, "Fake_Rook").session;
+    const std::string stage = Ask(&Service::StartStage, "meadow").session;
+    Store().Insert(PlayerAchievement{.playerId = Player::CurrentPlayerId(), .dataId = "veteran", .progress = 10});
+    Restart();
+    const std::string saved = ReadFile(SavePath()).value();
+    ASSERT_FALSE(std::filesystem::exists(SavePath() + "-wal"));
+
+    const struct {
+        const char* name;
+        std::function<bool()> call;
+    } operations[] = {
+        {"level-up", [&] { return Ask(&Service::LevelUpItem, knight, material).Success(); }},
+        {"evolution", [&] { return Ask(&Service::EvolveItem, ready, recipe).Success(); }},
+        {"sale", [&] { return Ask(&Service::SellItems, material).Success(); }},
+        {"equipment", [&] { return Ask(&Service::EquipItem, knight, sword, "Weapon").Success(); }},
+        {"formation", [&] { return Ask(&Service::SetFormation, cleric, "STAGE_FORMATION_A", 3).Success(); }},
+        {"duel start", [&] { return Ask(&Service::StartDuel, "Fake_Rook").Success(); }},
+        {"duel win with a rank-up",
+         [&] { return Ask(&Service::FinishDuel, duel, EBattleResult::Win, 0).rewardSoftCurrency == 111; }},
+        {"stage win", [&] { return Ask(&Service::FinishStage, stage, EBattleResult::Win, 0).Success(); }},
+        {"revive", [&] { return Ask(&Service::ReviveCharacters).Success(); }},
+        {"grant group",
+         [&] {
+             service->GrantTogether([&] {
+                 service->OpenHardCurrentRewerd(5);
+                 service->OpenItemRewerd2({{Database().Items().Find("sword"), 2}});
+             });
+             return true;
+         }},
+        {"achievement reward", [&] { return Ask(&Service::EarnAchievementReward, "veteran").Success(); }},
+        {"ten draws", [&] { return Ask(&Service::OpenLootBox, "box", 1).Success(); }},
+        {"new guest", [&] { return Ask(&Service::GuestLogin, "another device").Success(); }},
+    };
+    for (const auto& [name, call] : operations) {
+        SCOPED_TRACE(name);
+        const auto putBackSaved = [&] {
+            engine.reset();  // A connection must not cross a fork.
+            ReplaceFile(SavePath(), saved);
+            std::filesystem::remove(SavePath() + "-wal");
+            std::filesystem::remove(SavePath() + "-shm");
+        };
+        // Answers how the call ended, and the file as it was found afterwards. Write 0 is never reached.
+        const auto killedAt = [&, &call = call](int write) {
+            putBackSaved();
+            // Nothing may leave the child but its end.
+            const auto playUntilKilled = [&]() noexcept {
+                Reopen();
+                DieAtWrite(write);
+                _exit(call() ? 0 : 2);
+            };
+            const pid_t child = fork();
+            if (child == 0)
+                playUntilKilled();
+            int status = 0;
+            waitpid(child, &status, 0);
+            Reopen();
+            return std::pair(status, Contents(Store()));
+        };
+        putBackSaved();
+        Reopen();
+        const std::string before = Contents(Store());
+        const auto [ranThrough, after] = killedAt(0);
+        ASSERT_TRUE(WIFEXITED(ranThrough) && WEXITSTATUS(ranThrough) == 0) << ranThrough;
+        ASSERT_NE(before, after);
+
+        int kills = 0;
+        for (int write = 1;; ++write) {
+            const auto [status, found] = killedAt(write);
+            EXPECT_TRUE(found == before || found == after) << "killed at write " << write << ":\n" << found;
+            if (!WIFSIGNALED(status))
+                break;
+            ASSERT_EQ(WTERMSIG(status), SIGKILL);
+            ++kills;
+        }
+        EXPECT_GT(kills, 1);
     }
-    EXPECT_GT(kills, 10);
 }
 
 TEST_P(LocalBackEnd, ChangesNothingOnAFullDiskAndGoesOnAfterwards) {
@@ -185,6 +274,21 @@ TEST_P(LocalBackEnd, RefusesTheOtherBackEndsFile) {
     EXPECT_TRUE(ReadFile(SavePath()) == before);
 }
 
+TEST_F(ServiceTest, LooksUpAPlayersOpenBattlesInTheDocumentStoreByAnIndex) {
+    StartService("<DocumentDbGameService/>");
+    EXPECT_EQ(service->SaveProblem(), "");
+    Restart();
+    // What a start asks for, among finished battles that only grow in number.
+    DbRowsReader plan = SqliteFile(dataFolder.path + "/quarnDb.db")
+                            .ExecuteReader(
+                                "EXPLAIN QUERY PLAN SELECT document FROM playerBattle WHERE 1 AND owner=? "
+                                "AND json_extract(document, '$.BattleResult')=? AND "
+                                "json_extract(document, '$.BattleType')=? ORDER BY rowid",
+                                {std::string("p"), std::int64_t{0}, std::int64_t{0}});
+    ASSERT_TRUE(plan.Read());
+    EXPECT_THAT(plan.GetString("detail"), HasSubstr("USING INDEX playerBattleByResult (owner=? AND"));
+}
+
 TEST_P(LocalBackEnd, KeepsItsStoredFormat) {
     const auto stored = [&](const char* query) {
         return std::get<std::string>(SqliteFile(SavePath()).ExecuteScalar(query));
@@ -253,6 +357,30 @@ TEST_F(ServiceTest, UpgradesAnSqlFileOfAnEarlierVersion) {
     EXPECT_EQ(player->arenaScore, 30);
     EXPECT_EQ(player->selectedFormation, "STAGE_FORMATION_B");
     EXPECT_EQ(player->selectedArenaFormation, "");
+}
+
+TEST(SqliteFile, FindsNoColumnInATableThatCannotBeDescribed) {
+    const TempFolder folder;
+    SqliteFile file(folder.path + "/columns");
+    for (const char* statement : {"CREATE TABLE kept (a)", "CREATE VIEW lost AS SELECT a FROM kept", "DROP TABLE kept"})
+        file.ExecuteNonQuery(statement);
+    EXPECT_THROW(file.ExecuteReader("SELECT * FROM pragma_table_info('lost')"), StoreError);
+
+    EXPECT_FALSE(file.IsColumnExist("lost", "a"));
+    EXPECT_FALSE(file.IsColumnExist("nothing", "a"));
+    file.ExecuteNonQuery("CREATE TABLE kept (a)");
+    EXPECT_TRUE(file.IsColumnExist("kept", "a"));
+    EXPECT_FALSE(file.IsColumnExist("kept", "A "));
+}
+
+TEST(SqliteFile, GivesAStatementNoValueThatAnEarlierRunOfItWasGiven) {
+    const TempFolder folder;
+    SqliteFile file(folder.path + "/values");
+    file.ExecuteNonQuery("CREATE TABLE t (a, b)");
+    const std::string insert = "INSERT INTO t VALUES (?, ?)";
+    file.ExecuteNonQuery(insert, {std::string("first"), std::string(100, 'b')});
+    file.ExecuteNonQuery(insert, {std::string("second")});
+    EXPECT_EQ(file.ExecuteScalar("SELECT b IS NULL FROM t WHERE a='second'"), DbValue(std::int64_t{1}));
 }
 
 TEST(DbRowsReader, IsStrictAboutTextsAndLenientAboutNumbers) {

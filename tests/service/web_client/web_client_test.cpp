@@ -103,8 +103,15 @@ TEST_F(WebClient, SendsEachOperationsRequest) {
         {[&] { s.EarnAchievementReward("a"); }, "/earn-achievement-reward", mine, R"({"achievementId":"a"})"},
         {[&] { s.GetAchievementList(); }, "/achievements", mine},
     };
+    // A listener of the start event that changes the login changes what the next call sends, not this one.
+    s.onServiceStart.Add(&s, [&] {
+        LogIn("changed");
+        s.SetPrefsLogin("p", "changed");
+    });
     for (const auto& [call, path, authorization, json] : cases) {
         SCOPED_TRACE(path);
+        LogIn("the-token");
+        s.SetPrefsLogin("p", "remembered");
         call();
         Settle();
         PeerRequest request = peer.Requests().back();
@@ -243,7 +250,8 @@ TEST_F(WebClient, TakesAnswersInAnyOrderAndDropsThoseThatComeTooLate) {
 
 TEST_F(WebClient, PollsTheTimeAndKeepsTheOffsetWhenAPollFails) {
     peer.AnswerNext("/service-time", {R"({"serviceTime":)" + std::to_string(startTime + 1000) + "}"});
-    peer.AnswerNext("/service-time", {.status = 500});
+    for (const PeerAnswer& unusable : {PeerAnswer{.status = 500}, {R"({"serviceTime":0})"}, {R"({"serviceTime":-5})"}})
+        peer.AnswerNext("/service-time", unusable);
     service->SetEnabled(true);
     engine->world.time.scale = 0;
     RunFrames();
@@ -251,8 +259,8 @@ TEST_F(WebClient, PollsTheTimeAndKeepsTheOffsetWhenAPollFails) {
     const auto offset = service->ServiceTimeOffset();
     EXPECT_NEAR(offset, 1000, 2);
 
-    // The third answer is an empty object.
-    for (int polls : {2, 3}) {
+    // The fifth answer is an empty object.
+    for (int polls : {2, 3, 4, 5}) {
         engine->Step(5);
         Settle();
         EXPECT_EQ(peer.CountOf("/service-time"), polls);
@@ -302,6 +310,14 @@ TEST_F(WebClient, KeepsSecretsOutOfTheLog) {
             EXPECT_EQ(std::ranges::count_if(log.lines, isClients), 3);
         }
     }
+}
+
+TEST_F(WebClient, LogsAnAnswerAsOneLineOfAtMostFourThousandCharacters) {
+    const LogRecorder log;
+    peer.AnswerNext("/guest-login", {"device-42 said\r\nno\x01" + std::string(5000, 'x'), 400});
+    Ask(&Service::GuestLogin, "device-42");
+    EXPECT_THAT(log.lines,
+                Contains("[POST->Error]/guest-login HTTP 400 *** said  no " + std::string(4000 - 13, 'x') + "..."));
 }
 
 }  // namespace
