@@ -152,18 +152,34 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
     // Four heights to each doubling: finer steps would leave many shelves nearly empty.
     const int step = std::max<int>(std::bit_floor<unsigned>(size.y) / 4, 8);
     const int height = (size.y + step - 1) / step * step;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& s) { return s.height == height && s.used + size.x <= pageWidth; });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > pageSize.y) {
-            isPageFull = true;
-            return std::nullopt;
-        }
+    auto shelf =
+        std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.HasRoomFor(size.x); });
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (shelf == shelves.end() && top + height <= pageSize.y)
         shelf = shelves.insert(shelves.end(), {top, height});
+    if (shelf == shelves.end())
+        shelf = LowestWithRoom(size);
+    if (shelf == shelves.end()) {
+        isPageFull = true;
+        return std::nullopt;
     }
     shelf->used += size.x;
     return glm::ivec2(shelf->used - size.x, shelf->top);
+}
+
+bool Atlas::Shelf::HasRoomFor(int width) const {
+    return used + width <= pageWidth;
+}
+
+std::vector<Atlas::Shelf>::iterator Atlas::LowestWithRoom(glm::ivec2 size) {
+    // A taller shelf wastes some of its height, but emptying the page would make all that it holds anew: a whole
+    // screen of glyphs and pictures, on the next frame.
+    auto lowest = shelves.end();
+    for (auto shelf = shelves.begin(); shelf != shelves.end(); ++shelf)
+        if (shelf->height >= size.y && shelf->HasRoomFor(size.x) &&
+            (lowest == shelves.end() || shelf->height < lowest->height))
+            lowest = shelf;
+    return lowest;
 }
 
 }  // namespace quarn

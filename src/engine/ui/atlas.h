@@ -55,7 +55,12 @@ private:
         int top;
         int height;
         int used = 0;
+
+        bool HasRoomFor(int width) const;
     };
+
+    /// The least tall shelf with room for a bitmap of this size, for when its own height has none left.
+    std::vector<Shelf>::iterator LowestWithRoom(glm::ivec2 size);
 
     gl::Texture page;
     glm::ivec2 pageSize{0};
