@@ -1,12 +1,18 @@
 #include "engine/ui/raster.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <glm/ext/vector_int2.hpp>
 #include <memory>
+#include <pugixml.hpp>
+#include <ranges>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/content/content.h"
 
@@ -29,6 +35,23 @@ Vec2 SizeOf(const Bitmap& bitmap) {
     return Vec2(bitmap.Width(), bitmap.Height());
 }
 
+std::runtime_error Unreadable(const std::string& path) {
+    return std::runtime_error("cannot read the picture " + path + " (" + SDL_GetError() + ")");
+}
+
+/// Premultiplied, from the top left of `surface`, which is at least `size`.
+Bitmap Premultiplied(Surface surface, glm::ivec2 size, const std::string& path) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        throw Unreadable(path);
+    Bitmap bitmap(size.x, size.y);
+    // SDL premultiplies only this format; all that matters to it is that alpha is the top byte.
+    SDL_PremultiplyAlpha(size.x, size.y, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), size.x * 4);
+    return bitmap;
+}
+
 /// A drawing comes out as large as fits into `room`; any other picture at its own size.
 Bitmap Load(const std::string& path, glm::ivec2 room) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
@@ -36,17 +59,76 @@ Bitmap Load(const std::string& path, glm::ivec2 room) {
     if (file)
         decoded = path.ends_with(".svg") ? IMG_LoadSizedSVG_RW(file.get(), room.x, room.y) : IMG_Load_RW(file.get(), 0);
     Surface surface(decoded, SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w == 0 || surface->h == 0)
-        throw std::runtime_error("cannot read the picture " + path + " (" + SDL_GetError() + ")");
-
-    Bitmap bitmap(surface->w, surface->h);
-    // SDL premultiplies only this format; all that matters to it is that alpha is the top byte.
-    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), surface->w * 4);
-    return bitmap;
+        throw Unreadable(path);
+    const glm::ivec2 size(surface->w, surface->h);
+    return Premultiplied(std::move(surface), size, path);
 }
+
+/// A length in pixels, or 0 when it is in any other unit.
+float Pixels(std::string_view text) {
+    float number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const std::string_view unit(end, text.data() + text.size());
+    return error == std::errc() && (unit.empty() || unit == "px") ? number : 0;
+}
+
+/// A drawing, read once, that can be drawn at any scale and cut to any part of it: a picture that shows a part of a
+/// large drawing pays only for the pixels that it shows.
+class Drawing {
+public:
+    /// Throws `std::runtime_error` when it cannot be read or does not tell its size.
+    explicit Drawing(std::string path) : path(std::move(path)) {
+        const pugi::xml_parse_result parsed = document.load_file(this->path.c_str());
+        root = document.child("svg");
+        if (!parsed || !root)
+            throw std::runtime_error("cannot read the picture " + this->path + " (" + parsed.description() + ")");
+        std::string viewBox = root.attribute("viewBox").as_string();
+        std::ranges::replace(viewBox, ',', ' ');
+        std::vector<float> box;
+        for (const auto part : std::views::split(viewBox, ' '))
+            if (const std::string_view number(part.begin(), part.end()); !number.empty())
+                box.push_back(Pixels(number));
+        if (box.size() == 4)
+            frame = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
+        else
+            frame.max = {Pixels(root.attribute("width").as_string()), Pixels(root.attribute("height").as_string())};
+        if (frame.IsEmpty())
+            throw std::runtime_error("the picture " + this->path + " does not tell its size");
+    }
+
+    /// In its own units, which are pixels at a scale of 1.
+    Vec2 Size() const { return frame.Size(); }
+
+    /// The pixels from `corner` of the drawing at `scale`, `size` of them.
+    Bitmap Draw(float scale, Vec2 corner, glm::ivec2 size) {
+        const Box part{frame.min + corner / scale, frame.min + (corner + Vec2(size)) / scale};
+        const auto set = [&](const char* name, std::string value) {
+            (root.attribute(name) ? root.attribute(name) : root.append_attribute(name)).set_value(value.c_str());
+        };
+        set("viewBox",
+            fmt::format("{:.5f} {:.5f} {:.5f} {:.5f}", part.min.x, part.min.y, part.Size().x, part.Size().y));
+        set("width", fmt::format("{:.5f}", part.Size().x));
+        set("height", fmt::format("{:.5f}", part.Size().y));
+        std::ostringstream text;
+        document.save(text, "", pugi::format_raw);
+        const std::string bytes = text.str();
+
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromConstMem(bytes.data(), bytes.size()),
+                                                                      SDL_RWclose);
+        // Only the width sets the scale, and the size is rounded up: a column or a row over is cut off.
+        Surface surface(file ? IMG_LoadSizedSVG_RW(file.get(), size.x, 0) : nullptr, SDL_FreeSurface);
+        if (!surface || surface->w < size.x || surface->h < size.y)
+            throw Unreadable(path);
+        return Premultiplied(std::move(surface), size, path);
+    }
+
+private:
+    std::string path;
+    pugi::xml_document document;
+    pugi::xml_node root;
+    Box frame;
+};
 
 /// Resamples a span of each row to `length` pixels and turns the rows into columns, so twice does both ways.
 Bitmap ResampleAndTurn(const Bitmap& source, float start, float span, int length) {
@@ -73,36 +155,31 @@ Bitmap Resample(const Bitmap& source, Vec2 part, glm::ivec2 size) {
     return ResampleAndTurn(ResampleAndTurn(source, start.x, part.x, size.x), start.y, part.y, size.y);
 }
 
-Bitmap Crop(const Bitmap& source, glm::ivec2 size) {
-    Bitmap cropped(size.x, size.y);
-    const glm::ivec2 start = (glm::ivec2(SizeOf(source)) - size) / 2;
-    for (int y = 0; y < size.y; ++y)
-        std::copy_n(source.Row(start.y + y) + start.x, size.x, cropped.Row(y));
-    return cropped;
-}
-
 Bitmap LoadFitted(const PictureRequest& request) {
     const std::string path = Content::Current().PathOf(request.path);
     const Vec2 room(request.width, request.height);
-    const bool isDrawing = path.ends_with(".svg");
     if (request.fit == ImageFit::Contain) {
         Bitmap source = Load(path, room);
         const Vec2 scale = room / SizeOf(source);
         const Vec2 size = glm::max(glm::round(SizeOf(source) * std::min(scale.x, scale.y)), 1.0f);
-        return isDrawing ? std::move(source) : Resample(source, SizeOf(source), size);
+        return path.ends_with(".svg") ? std::move(source) : Resample(source, SizeOf(source), size);
     }
 
-    // Of a drawing this first, small load only tells the shape.
-    Bitmap source = Load(path, {128, 128});
-    if (isDrawing) {
-        const Vec2 scale = room / SizeOf(source);
-        source = Load(path, scale.x > scale.y ? glm::ivec2(room.x + 2, 0) : glm::ivec2(0, room.y + 2));
+    if (path.ends_with(".svg")) {
+        // Drawn to cover the room with a pixel to spare at either side, which keeps its soft edges out of sight.
+        Drawing drawing(path);
+        const Vec2 fits = room / drawing.Size();
+        const float scale = fits.x > fits.y ? (room.x + 2) / drawing.Size().x : (room.y + 2) / drawing.Size().y;
+        const glm::ivec2 whole(glm::ceil(drawing.Size() * scale));
+        if (request.fit == ImageFit::Stretch)
+            return Resample(drawing.Draw(scale, Vec2(0), whole), Vec2(whole), room);
+        return drawing.Draw(scale, Vec2((whole - glm::ivec2(room)) / 2), room);
     }
+
+    Bitmap source = Load(path, {});
     if (request.fit == ImageFit::Stretch)
         return Resample(source, SizeOf(source), room);
     const Vec2 spare = SizeOf(source) / room;
-    if (isDrawing && spare.x >= 1 && spare.y >= 1)
-        return Crop(source, room);
     return Resample(source, room * std::min(spare.x, spare.y), room);
 }
 
