@@ -77,7 +77,7 @@ float Pixels(std::string_view text) {
 /// large drawing pays only for the pixels that it shows.
 class Drawing {
 public:
-    /// Throws `std::runtime_error` when it cannot be read or does not tell its size.
+    /// Throws `std::runtime_error` when it cannot be read.
     explicit Drawing(std::string path) : path(std::move(path)) {
         const pugi::xml_parse_result parsed = document.load_file(this->path.c_str());
         root = document.child("svg");
@@ -93,9 +93,10 @@ public:
             frame = {{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}};
         else
             frame.max = {Pixels(root.attribute("width").as_string()), Pixels(root.attribute("height").as_string())};
-        if (frame.IsEmpty())
-            throw std::runtime_error("the picture " + this->path + " does not tell its size");
     }
+
+    /// Whether its frame is given in pixels; only then can a part of it be drawn.
+    bool TellsItsSize() const { return !frame.IsEmpty(); }
 
     /// In its own units, which are pixels at a scale of 1.
     Vec2 Size() const { return frame.Size(); }
@@ -149,6 +150,21 @@ Bitmap ResampleAndTurn(const Bitmap& source, float start, float span, int length
     return turned;
 }
 
+/// A drawing that does not tell its size, whole and a little larger than covers `room`: a first, small load tells the
+/// shape.
+Bitmap LoadToCover(const std::string& path, Vec2 room) {
+    const Vec2 fits = room / SizeOf(Load(path, {128, 128}));
+    return Load(path, fits.x > fits.y ? glm::ivec2(room.x + 2, 0) : glm::ivec2(0, room.y + 2));
+}
+
+Bitmap Crop(const Bitmap& source, glm::ivec2 size) {
+    Bitmap cropped(size.x, size.y);
+    const glm::ivec2 start = (glm::ivec2(SizeOf(source)) - size) / 2;
+    for (int y = 0; y < size.y; ++y)
+        std::copy_n(source.Row(start.y + y) + start.x, size.x, cropped.Row(y));
+    return cropped;
+}
+
 /// The middle `part` of the source, at `size`.
 Bitmap Resample(const Bitmap& source, Vec2 part, glm::ivec2 size) {
     const Vec2 start = (SizeOf(source) - part) / 2.0f;
@@ -165,21 +181,26 @@ Bitmap LoadFitted(const PictureRequest& request) {
         return path.ends_with(".svg") ? std::move(source) : Resample(source, SizeOf(source), size);
     }
 
-    if (path.ends_with(".svg")) {
-        // Drawn to cover the room with a pixel to spare at either side, which keeps its soft edges out of sight.
+    // A drawing is drawn to cover the room with a pixel to spare at either side, which keeps its soft edges out of
+    // sight.
+    const bool isDrawing = path.ends_with(".svg");
+    if (isDrawing) {
         Drawing drawing(path);
-        const Vec2 fits = room / drawing.Size();
-        const float scale = fits.x > fits.y ? (room.x + 2) / drawing.Size().x : (room.y + 2) / drawing.Size().y;
-        const glm::ivec2 whole(glm::ceil(drawing.Size() * scale));
-        if (request.fit == ImageFit::Stretch)
-            return Resample(drawing.Draw(scale, Vec2(0), whole), Vec2(whole), room);
-        return drawing.Draw(scale, Vec2((whole - glm::ivec2(room)) / 2), room);
+        if (drawing.TellsItsSize()) {
+            const Vec2 fits = room / drawing.Size();
+            const float scale = fits.x > fits.y ? (room.x + 2) / drawing.Size().x : (room.y + 2) / drawing.Size().y;
+            const glm::ivec2 whole(glm::ceil(drawing.Size() * scale));
+            if (request.fit == ImageFit::Stretch)
+                return Resample(drawing.Draw(scale, Vec2(0), whole), Vec2(whole), room);
+            return drawing.Draw(scale, Vec2((whole - glm::ivec2(room)) / 2), room);
+        }
     }
-
-    Bitmap source = Load(path, {});
+    const Bitmap source = isDrawing ? LoadToCover(path, room) : Load(path, {});
     if (request.fit == ImageFit::Stretch)
         return Resample(source, SizeOf(source), room);
     const Vec2 spare = SizeOf(source) / room;
+    if (isDrawing && spare.x >= 1 && spare.y >= 1)
+        return Crop(source, room);
     return Resample(source, room * std::min(spare.x, spare.y), room);
 }
 

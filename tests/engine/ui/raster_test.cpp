@@ -62,11 +62,15 @@ TEST(Rasterizing, ACoveredDrawingIsTheMiddleOfTheWholeDrawing) {
     }
 }
 
-TEST(Rasterizing, ADrawingThatDoesNotTellItsSizeIsAnError) {
+TEST(Rasterizing, ADrawingThatDoesNotTellItsSizeStillCoversItsRoom) {
     const TempFolder folder;
     const Content content(folder.path);
     std::ofstream(folder.path + "/drawing.svg") << Drawing(R"(width="100%")");
-    EXPECT_THROW(RasterizePicture({"drawing.svg", 50, 50, ImageFit::Cover}), std::runtime_error);
+    for (const ImageFit fit : {ImageFit::Cover, ImageFit::Stretch}) {
+        const Bitmap covered = RasterizePicture({"drawing.svg", 50, 40, fit});
+        EXPECT_EQ(covered.Width(), 50);
+        EXPECT_EQ(covered.Height(), 40);
+    }
 }
 
 }  // namespace
