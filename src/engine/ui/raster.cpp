@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <glm/ext/vector_int2.hpp>
 #include <memory>
 #include <pugixml.hpp>
 #include <ranges>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/content/content.h"
@@ -39,17 +41,11 @@ std::runtime_error Unreadable(const std::string& path) {
     return std::runtime_error("cannot read the picture " + path + " (" + SDL_GetError() + ")");
 }
 
-/// Premultiplied, from the top left of `surface`, which is at least `size`.
-Bitmap Premultiplied(Surface surface, glm::ivec2 size, const std::string& path) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
-        throw Unreadable(path);
-    Bitmap bitmap(size.x, size.y);
+/// The top left `size` of an RGBA surface.
+void CopyPremultiplied(const SDL_Surface& surface, glm::ivec2 size, Bitmap::Bytes* rows) {
     // SDL premultiplies only this format; all that matters to it is that alpha is the top byte.
-    SDL_PremultiplyAlpha(size.x, size.y, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), size.x * 4);
-    return bitmap;
+    SDL_PremultiplyAlpha(size.x, size.y, SDL_PIXELFORMAT_ARGB8888, surface.pixels, surface.pitch,
+                         SDL_PIXELFORMAT_ARGB8888, rows, size.x * 4);
 }
 
 /// A drawing comes out as large as fits into `room`; any other picture at its own size.
@@ -61,8 +57,13 @@ Bitmap Load(const std::string& path, glm::ivec2 room) {
     Surface surface(decoded, SDL_FreeSurface);
     if (!surface || surface->w == 0 || surface->h == 0)
         throw Unreadable(path);
-    const glm::ivec2 size(surface->w, surface->h);
-    return Premultiplied(std::move(surface), size, path);
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        throw Unreadable(path);
+    Bitmap bitmap(surface->w, surface->h);
+    CopyPremultiplied(*surface, {surface->w, surface->h}, bitmap.Row(0));
+    return bitmap;
 }
 
 /// A length in pixels, or 0 when it is in any other unit.
@@ -101,8 +102,35 @@ public:
     /// In its own units, which are pixels at a scale of 1.
     Vec2 Size() const { return frame.Size(); }
 
-    /// The pixels from `corner` of the drawing at `scale`, `size` of them.
+    /// The pixels from `corner` of the drawing at `scale`, `size` of them. A large part is drawn in bands, side by side
+    /// on threads of their own.
     Bitmap Draw(float scale, Vec2 corner, glm::ivec2 size) {
+        // Each band pays for reading the drawing and for its outlines again; below this it would not gain.
+        constexpr int pixelsABand = 64 * 1024;
+        const int most = std::min<int>({4, size.y, static_cast<int>(std::thread::hardware_concurrency())});
+        const int bands = std::clamp(size.x * size.y / pixelsABand, 1, std::max(most, 1));
+        std::vector<std::string> texts;
+        for (int band = 0; band < bands; ++band) {
+            const int top = size.y * band / bands;
+            texts.push_back(TextOf(scale, corner + Vec2(0, top), {size.x, size.y * (band + 1) / bands - top}));
+        }
+        Bitmap bitmap(size.x, size.y);
+        const auto drawBand = [&](int band) {
+            const int top = size.y * band / bands;
+            DrawText(texts[band], {size.x, size.y * (band + 1) / bands - top}, bitmap.Row(top));
+        };
+        std::vector<std::future<void>> others;
+        for (int band = 1; band < bands; ++band)
+            others.push_back(std::async(std::launch::async, drawBand, band));
+        drawBand(0);
+        for (auto& other : others)
+            other.get();
+        return bitmap;
+    }
+
+private:
+    /// The document of that part alone.
+    std::string TextOf(float scale, Vec2 corner, glm::ivec2 size) {
         const Box part{frame.min + corner / scale, frame.min + (corner + Vec2(size)) / scale};
         const auto set = [&](const char* name, std::string value) {
             (root.attribute(name) ? root.attribute(name) : root.append_attribute(name)).set_value(value.c_str());
@@ -113,18 +141,20 @@ public:
         set("height", fmt::format("{:.5f}", part.Size().y));
         std::ostringstream text;
         document.save(text, "", pugi::format_raw);
-        const std::string bytes = text.str();
-
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromConstMem(bytes.data(), bytes.size()),
-                                                                      SDL_RWclose);
-        // Only the width sets the scale, and the size is rounded up: a column or a row over is cut off.
-        Surface surface(file ? IMG_LoadSizedSVG_RW(file.get(), size.x, 0) : nullptr, SDL_FreeSurface);
-        if (!surface || surface->w < size.x || surface->h < size.y)
-            throw Unreadable(path);
-        return Premultiplied(std::move(surface), size, path);
+        return text.str();
     }
 
-private:
+    /// Into rows as wide as `size`.
+    void DrawText(const std::string& text, glm::ivec2 size, Bitmap::Bytes* rows) const {
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromConstMem(text.data(), text.size()),
+                                                                      SDL_RWclose);
+        // Only the width sets the scale, and the size is rounded up: a column or a row over is cut off.
+        const Surface surface(file ? IMG_LoadSizedSVG_RW(file.get(), size.x, 0) : nullptr, SDL_FreeSurface);
+        if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->w < size.x || surface->h < size.y)
+            throw Unreadable(path);
+        CopyPremultiplied(*surface, size, rows);
+    }
+
     std::string path;
     pugi::xml_document document;
     pugi::xml_node root;
