@@ -119,9 +119,10 @@ public:
             const int top = size.y * band / bands;
             DrawText(texts[band], {size.x, size.y * (band + 1) / bands - top}, bitmap.Row(top));
         };
+        // A band that cannot have a thread is drawn on this one, when it is waited for.
         std::vector<std::future<void>> others;
         for (int band = 1; band < bands; ++band)
-            others.push_back(std::async(std::launch::async, drawBand, band));
+            others.push_back(std::async(std::launch::async | std::launch::deferred, drawBand, band));
         drawBand(0);
         for (auto& other : others)
             other.get();
