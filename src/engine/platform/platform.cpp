@@ -1,9 +1,6 @@
 #include "engine/platform/platform.h"
 
-#include <fmt/format.h>
 #include <sodium.h>
-
-#include <span>
 
 #include "engine/content/values.h"
 
@@ -56,9 +53,17 @@ std::string Platform::NewGuid() {
     // The marks of a random (version 4) GUID.
     bytes[6] = (bytes[6] & 0x0F) | 0x40;
     bytes[8] = (bytes[8] & 0x3F) | 0x80;
-    const auto group = [&](int first, int count) { return fmt::join(std::span(bytes + first, count), ""); };
-    return fmt::format("{:02x}-{:02x}-{:02x}-{:02x}-{:02x}", group(0, 4), group(4, 2), group(6, 2), group(8, 2),
-                       group(10, 6));
+    // Written by hand: a box of ten draws makes ten of them in its transaction.
+    constexpr char digits[] = "0123456789abcdef";
+    std::string guid;
+    guid.reserve(36);
+    for (int index = 0; index < 16; ++index) {
+        if (index == 4 || index == 6 || index == 8 || index == 10)
+            guid += '-';
+        guid += digits[bytes[index] >> 4];
+        guid += digits[bytes[index] & 0x0F];
+    }
+    return guid;
 }
 
 const std::string& Platform::DeviceId() {

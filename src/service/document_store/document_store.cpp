@@ -139,7 +139,7 @@ DocumentStore::DocumentStore(const std::string& path) : db(path) {
 }
 
 bool DocumentStore::SameText(const std::string& a, const std::string& b) const {
-    return ComparedText(a) == ComparedText(b);
+    return a == b || ComparedText(a) == ComparedText(b);
 }
 
 }  // namespace quarn

@@ -45,8 +45,9 @@ void LocalGameService::DoOpenLootBox(const Credentials& login, const std::string
 
 void LocalGameService::GiveBoxStamina(const Player& player, const LootBox& box, ItemResult& result) {
     StaminaPools pools(*store, player, Timestamp());
-    const auto stamina = pools.PlusPlayerStamina(Database().stageStamina, box.Stamina);
+    // The gift comes after the pools have recovered, which spares reading the stage's pool a second time.
     pools.UpdatePlayerStamina();
+    const auto stamina = pools.PlusPlayerStamina(Database().stageStamina, box.Stamina);
 
     result.isStamina = box.Stamina > 0 && (!box.isMassage || differences.messageBoxReportsStamina);
     if (differences.boxAnswersStamina)

@@ -15,15 +15,16 @@ std::shared_ptr<PlayerStamina> StaminaPools::UpdatePlayerStamina(const Stamina& 
 void StaminaPools::UpdatePlayerStamina() {
     // One read serves all eight kinds, which every login and every box refresh.
     auto pools = store.GetPlayerStaminas(player.id);
+    known.clear();
     for (StaminaKind kind : allStaminaKinds) {
         const Stamina& staminaTable = Database().StaminaOf(kind);
         const auto found = std::ranges::find_if(
             pools, [&](const auto& pool) { return store.SameText(pool->dataId, staminaTable.id); });
         if (found != pools.end()) {
-            Refresh(staminaTable, *found);
+            known.emplace_back(&staminaTable, Refresh(staminaTable, *found));
         } else {
             pools.push_back(CreateStamina(staminaTable));
-            Refresh(staminaTable, pools.back());
+            known.emplace_back(&staminaTable, Refresh(staminaTable, pools.back()));
         }
     }
 }
@@ -44,6 +45,9 @@ std::shared_ptr<PlayerStamina> StaminaPools::PlusPlayerStamina(const Stamina& st
 }
 
 std::shared_ptr<PlayerStamina> StaminaPools::GetStamina(const Stamina& kind) {
+    for (const auto& [table, pool] : known)
+        if (table->id == kind.id)
+            return pool;
     auto pool = store.FindById<PlayerStamina>(PlayerStamina::GetId(player.id, kind.id));
     return pool ? pool : CreateStamina(kind);
 }

@@ -14,7 +14,8 @@ public:
 
     /// Credits the time that has passed and answers the pool. One that is missing starts in 1970, and so full.
     std::shared_ptr<PlayerStamina> UpdatePlayerStamina(const Stamina& staminaTable);
-    /// The same for all eight kinds.
+    /// The same for all eight kinds. The pools are remembered, so that what this does next with one of them need not
+    /// look for it again.
     void UpdatePlayerStamina();
     /// The pool after paying; null when it does not hold enough.
     std::shared_ptr<PlayerStamina> DecreasePlayerStamina(const Stamina& staminaTable, int decreaseAmount);
@@ -35,6 +36,7 @@ private:
     RecordStore& store;
     const Player& player;
     std::int64_t now;
+    std::vector<std::pair<const Stamina*, std::shared_ptr<PlayerStamina>>> known;
 };
 
 }  // namespace quarn

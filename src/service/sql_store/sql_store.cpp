@@ -60,8 +60,7 @@ public:
         sql.append(SqlOrder(pick)).append(pick == Pick::All ? "" : " LIMIT 1");
 
         std::vector<std::shared_ptr<Record>> records;
-        for (DbRowsReader rows = file.ExecuteReader(sql, values); rows.Read();)
-            records.push_back(RecordAt(rows));
+        file.ForEachRow(sql, values, [&](const DbRow& row) { records.push_back(RecordAt(row)); });
         return records;
     }
 
@@ -95,19 +94,19 @@ private:
         return values;
     }
 
-    static std::shared_ptr<Record> RecordAt(const DbRowsReader& rows) {
+    static std::shared_ptr<Record> RecordAt(const DbRow& row) {
         const auto record = std::make_shared<Record>();
         int column = 0;
         ForEachColumn(*record, [&]<class V>(std::string_view, V& value) {
             if constexpr (std::is_same_v<V, std::string>)
-                value = rows.GetString(column++);
+                value = row.Text(column++);
             else if constexpr (std::is_same_v<V, bool>)
-                value = rows.GetInt32(column++) > 0;
+                value = static_cast<std::int32_t>(row.Integer(column++)) > 0;
             else
-                value = static_cast<V>(rows.GetInt64(column++));
+                value = static_cast<V>(row.Integer(column++));
         });
         if constexpr (requires { record->id; })
-            record->id = rows.GetString(column);
+            record->id = row.Text(column);
         return record;
     }
 

@@ -140,6 +140,25 @@ void SqliteFile::ForEachText(const std::string& sql, const Parameters& parameter
     }
 }
 
+void SqliteFile::ForEachRow(const std::string& sql, const Parameters& parameters,
+                            const std::function<void(const DbRow&)>& take) {
+    const Statement cursor = Run(sql, parameters);
+    const DbRow row(cursor.get());
+    while (StepCursor(cursor.get()))
+        take(row);
+}
+
+std::string_view DbRow::Text(int column) const {
+    if (sqlite3_column_type(cursor, column) != SQLITE_TEXT)
+        throw StoreError("a column holds a value of the wrong type", true);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(cursor, column));
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(cursor, column))};
+}
+
+std::int64_t DbRow::Integer(int column) const {
+    return sqlite3_column_type(cursor, column) == SQLITE_INTEGER ? sqlite3_column_int64(cursor, column) : 0;
+}
+
 bool SqliteFile::IsColumnExist(const std::string& table, const std::string& column) {
     // A table that cannot be described has no columns to use; what is done to it next will say what is wrong.
     try {

@@ -16,6 +16,20 @@ struct sqlite3;
 
 namespace quarn {
 
+/// A row of a query that is running, read where it lies.
+class DbRow {
+public:
+    explicit DbRow(sqlite3_stmt* cursor) : cursor(cursor) {}
+
+    /// Throws `StoreError` for a value of another type.
+    std::string_view Text(int column) const;
+    /// 0 for a value of another type.
+    std::int64_t Integer(int column) const;
+
+private:
+    sqlite3_stmt* cursor;
+};
+
 /// Every method but `IsColumnExist` throws `StoreError`.
 class SqliteFile {
 public:
@@ -36,6 +50,9 @@ public:
     /// Hands over the first column of each row until `take` answers false. `take` must not run statements.
     void ForEachText(const std::string& sql, const Parameters& parameters,
                      const std::function<bool(std::string_view)>& take);
+    /// Hands over each row, without a copy of it. `take` must not run statements.
+    void ForEachRow(const std::string& sql, const Parameters& parameters,
+                    const std::function<void(const DbRow&)>& take);
 
     /// Never throws: a table that cannot be described has no such column.
     bool IsColumnExist(const std::string& table, const std::string& column);

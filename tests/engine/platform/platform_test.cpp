@@ -14,7 +14,7 @@ protected:
 
 TEST_F(PlatformTest, SavedPreferencesAndTheDeviceIdSurviveARestartInPrivateFiles) {
     const std::string deviceId = engine->platform.DeviceId();
-    EXPECT_THAT(deviceId, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(deviceId, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     Prefs().WriteInt("수집 \"보상\"", -7);
     Prefs().WriteFloat("whole", 2);
     Prefs().WriteFloat("tenth", 0.1f);

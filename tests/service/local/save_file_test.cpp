@@ -407,5 +407,21 @@ TEST(DbRowsReader, IsStrictAboutTextsAndLenientAboutNumbers) {
     EXPECT_THROW(rows.GetDateTime(0), StoreError);
 }
 
+TEST(SqliteFile, ReadsARowInPlaceAsStrictlyAsACopy) {
+    const TempFolder folder;
+    SqliteFile file(folder.path + "/rows");
+    int rows = 0;
+    file.ForEachRow("SELECT 4294967297, 'text', NULL, 2.5, x'00'", {}, [&](const DbRow& row) {
+        EXPECT_EQ(row.Integer(0), 4294967297);
+        EXPECT_EQ(row.Text(1), "text");
+        for (int column : {1, 2, 3, 4})
+            EXPECT_EQ(row.Integer(column), 0) << column;
+        for (int column : {0, 2, 3, 4})
+            EXPECT_THROW(row.Text(column), StoreError) << column;
+        ++rows;
+    });
+    EXPECT_EQ(rows, 1);
+}
+
 }  // namespace
 }  // namespace quarn
