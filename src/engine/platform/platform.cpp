@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <chrono>
+
 #include "engine/content/values.h"
 
 namespace quarn {
@@ -47,13 +49,10 @@ Platform& Platform::Current() {
     return *current;
 }
 
-std::string Platform::NewGuid() {
-    unsigned char bytes[16];
-    FillWithRandomBytes(bytes, sizeof bytes);
-    // The marks of a random (version 4) GUID.
-    bytes[6] = (bytes[6] & 0x0F) | 0x40;
-    bytes[8] = (bytes[8] & 0x3F) | 0x80;
-    // Written by hand: a box of ten draws makes ten of them in its transaction.
+namespace {
+
+/// Written by hand: a box of ten draws makes ten of them in its transaction.
+std::string GuidText(const unsigned char (&bytes)[16]) {
     constexpr char digits[] = "0123456789abcdef";
     std::string guid;
     guid.reserve(36);
@@ -64,6 +63,31 @@ std::string Platform::NewGuid() {
         guid += digits[bytes[index] & 0x0F];
     }
     return guid;
+}
+
+}  // namespace
+
+std::string Platform::NewGuid() {
+    unsigned char bytes[16];
+    FillWithRandomBytes(bytes, sizeof bytes);
+    // The marks of a random (version 4) GUID.
+    bytes[6] = (bytes[6] & 0x0F) | 0x40;
+    bytes[8] = (bytes[8] & 0x3F) | 0x80;
+    return GuidText(bytes);
+}
+
+std::string Platform::NewRecordGuid() {
+    unsigned char bytes[16];
+    FillWithRandomBytes(bytes, sizeof bytes);
+    // The milliseconds since 1970 first (a version 7 GUID), so that records made together sit side by side in an index.
+    const auto milliseconds = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    for (int index = 0; index < 6; ++index)
+        bytes[index] = static_cast<unsigned char>(milliseconds >> (8 * (5 - index)));
+    bytes[6] = (bytes[6] & 0x0F) | 0x70;
+    bytes[8] = (bytes[8] & 0x3F) | 0x80;
+    return GuidText(bytes);
 }
 
 const std::string& Platform::DeviceId() {

@@ -129,7 +129,7 @@ PlayerResult LocalGameService::Welcome(const Player& player) {
 std::shared_ptr<Player> LocalGameService::InsertNewPlayer(const char* type, const std::string& username,
                                                           const std::string& password) {
     const auto player = std::make_shared<Player>();
-    player->id = Platform::NewGuid();
+    player->id = Platform::NewRecordGuid();
     store->Insert(
         PlayerAuth{.playerId = player->id, .type = type, .username = username, .password = HashPassword(password)});
     SetNewPlayerData(*player);

@@ -24,7 +24,7 @@ StartStageResult LocalGameService::StartBattle(const Player& player, EBattleType
         return Failure<StartStageResult>(type == EBattleType::Arena ? GameServiceErrorCode::NOT_ENOUGH_ARENA_STAMINA
                                                                     : GameServiceErrorCode::NOT_ENOUGH_STAGE_STAMINA);
 
-    const PlayerBattle battle{.id = Platform::NewGuid(),
+    const PlayerBattle battle{.id = Platform::NewRecordGuid(),
                               .playerId = player.id,
                               .dataId = dataId,
                               .session = Platform::NewGuid(),

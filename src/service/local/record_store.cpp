@@ -59,7 +59,7 @@ std::shared_ptr<PlayerItem> RecordStore::GetPlayerItemByEquipper(const std::stri
 }
 
 void RecordStore::QueryCreatePlayerItem(PlayerItem& stack) {
-    stack.id = Platform::NewGuid();
+    stack.id = Platform::NewRecordGuid();
     Insert(stack);
 }
 

@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 #include "support/engine_test.h"
 
@@ -11,6 +14,20 @@ class PlatformTest : public EngineTest {
 protected:
     const std::string file = dataFolder.path + "/preferences.json";
 };
+
+TEST(Guids, ARecordsGuidBeginsWithTheTimeSoThatLaterOnesSortAfterEarlierOnes) {
+    std::vector<std::string> made;
+    for (int round = 0; round < 20; ++round) {
+        made.push_back(Platform::NewRecordGuid());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(made));
+    for (int round = 0; round < 1000; ++round)
+        made.push_back(Platform::NewRecordGuid());
+    EXPECT_EQ(std::set(made.begin(), made.end()).size(), made.size());
+    for (const std::string& guid : made)
+        ASSERT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
 
 TEST_F(PlatformTest, SavedPreferencesAndTheDeviceIdSurviveARestartInPrivateFiles) {
     const std::string deviceId = engine->platform.DeviceId();
