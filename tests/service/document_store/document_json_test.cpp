@@ -77,8 +77,9 @@ void ExpectSameReading(const std::string& json) {
     const auto expected = AsAParserReadsIt(json);
     const auto read = AsTheStoreReadsIt(json);
     ASSERT_EQ(read.has_value(), expected.has_value()) << testing::PrintToString(json);
-    if (expected)
+    if (expected) {
         EXPECT_EQ(*read, *expected) << testing::PrintToString(json);
+    }
 }
 
 TEST(DocumentText, IsReadAsAJsonParserReadsIt) {
