@@ -53,8 +53,8 @@ public:
     std::uint64_t NewSeed() { return seeds.Next(); }
     /// Never repeats, whatever the seed.
     static std::string NewGuid();
-    /// The same, but beginning with the time, so that records made one after another are near each other in a save's
-    /// index and a commit touches fewer of its pages. For ids, not for secrets.
+    /// The same, but beginning with the time, so that ids made one after another sort next to each other in an index.
+    /// For ids, not for secrets.
     static std::string NewRecordGuid();
     /// A GUID made on first use and kept in the data folder.
     const std::string& DeviceId();
