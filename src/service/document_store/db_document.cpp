@@ -77,11 +77,11 @@ std::string DbDocument<Kind>::ToJson() const {
 }
 
 template <class Kind>
-std::vector<std::shared_ptr<Kind>> DbDocument<Kind>::CloneList(const std::vector<DbDocument>& documents) {
+std::vector<std::shared_ptr<Kind>> DbDocument<Kind>::CloneList(std::vector<DbDocument>&& documents) {
     std::vector<std::shared_ptr<Record>> records;
     records.reserve(documents.size());
-    for (const DbDocument& document : documents)
-        records.push_back(std::make_shared<Record>(document.members));
+    for (DbDocument& document : documents)
+        records.push_back(std::make_shared<Record>(std::move(document.members)));
     return records;
 }
 

@@ -27,7 +27,7 @@ public:
     const Record& Members() const { return members; }
 
     /// A new record for each document, in their order.
-    static std::vector<std::shared_ptr<Record>> CloneList(const std::vector<DbDocument>& documents);
+    static std::vector<std::shared_ptr<Record>> CloneList(std::vector<DbDocument>&& documents);
 
 private:
     void Normalise();

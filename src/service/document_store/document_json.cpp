@@ -272,7 +272,13 @@ std::string DocumentWriter::Finish() {
 }
 
 std::string& DocumentWriter::Begin(std::string_view field) {
-    return json.append(json.size() > 1 ? ",\"" : "\"").append(DocumentFieldName(field)).append("\":");
+    json.append(json.size() > 1 ? ",\"" : "\"");
+    // As DocumentFieldName, without a text of its own for every field.
+    if (field == "id")
+        json.append("_id");
+    else if (!field.empty())
+        json.append(1, static_cast<char>(field[0] + ('A' - 'a'))).append(field.substr(1));
+    return json.append("\":");
 }
 
 }  // namespace quarn

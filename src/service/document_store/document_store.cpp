@@ -56,7 +56,7 @@ struct Query {
             bool isEqual = false;
             ForEachField(record, [&]<class V>(const char* name, const V& value) {
                 if constexpr (std::is_same_v<V, std::string>)
-                    isEqual = isEqual || (wanted.first == name && wanted.second == ComparedText(value));
+                    isEqual = isEqual || (wanted.first == name && IsComparedAs(value, wanted.second));
             });
             return isEqual;
         });
@@ -75,6 +75,8 @@ public:
     std::vector<std::shared_ptr<Record>> Find(const Conditions& conditions, Pick pick) override {
         return Document::CloneList(FindDocuments(conditions, pick));
     }
+
+    bool Contains(const std::string& id) override { return file.HasRow(contains, {ComparedText(id)}); }
 
     void Insert(const Record& record) override { file.ExecuteNonQuery(insert, Columns(Document(record))); }
     void Update(const Record& record) override { file.ExecuteNonQuery(update, Columns(Document(record))); }
@@ -109,6 +111,7 @@ private:
     const std::string insert = "INSERT INTO " + name + " (key, owner, document) VALUES (?, ?, ?)";
     const std::string update = "UPDATE " + name + " SET owner=?2, document=?3 WHERE key=?1";
     const std::string remove = "DELETE FROM " + name + " WHERE key=?";
+    const std::string contains = "SELECT 1 FROM " + name + " WHERE key=?";
 };
 
 }  // namespace
@@ -139,7 +142,7 @@ DocumentStore::DocumentStore(const std::string& path) : db(path) {
 }
 
 bool DocumentStore::SameText(const std::string& a, const std::string& b) const {
-    return a == b || ComparedText(a) == ComparedText(b);
+    return a == b || AreComparedAlike(a, b);
 }
 
 }  // namespace quarn

@@ -15,6 +15,10 @@ bool IsVisibleAscii(std::string_view text) {
     return std::ranges::all_of(text, [](unsigned char byte) { return byte > ' ' && byte < 0x7F; });
 }
 
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter + ('a' - 'A')) : letter;
+}
+
 bool IsWhiteSpace(char32_t letter) {
     const auto category = utf8proc_category(letter);
     return (letter >= '\t' && letter <= '\r') || letter == 0x85 || category == UTF8PROC_CATEGORY_ZS ||
@@ -52,13 +56,24 @@ void TrimForStoring(std::string& text) {
         Append(text, letter);
 }
 
+bool IsComparedAs(std::string_view text, std::string_view compared) {
+    if (!IsVisibleAscii(text))
+        return ComparedText(text) == compared;
+    return std::ranges::equal(text, compared, [](char letter, char wanted) { return Lower(letter) == wanted; });
+}
+
+bool AreComparedAlike(std::string_view a, std::string_view b) {
+    if (!IsVisibleAscii(a) || !IsVisibleAscii(b))
+        return ComparedText(a) == ComparedText(b);
+    return std::ranges::equal(a, b, [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
 std::string ComparedText(std::string_view text) {
     std::string compared;
     if (IsVisibleAscii(text)) {
         compared = text;
         for (char& letter : compared)
-            if (letter >= 'A' && letter <= 'Z')
-                letter += 'a' - 'A';
+            letter = Lower(letter);
         return compared;
     }
     for (char32_t letter : TrimmedLetters(text)) {

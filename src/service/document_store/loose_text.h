@@ -11,5 +11,9 @@ void TrimForStoring(std::string& text);
 
 /// Texts match when these forms are equal: trimmed, in lower case and without accents.
 std::string ComparedText(std::string_view text);
+/// `ComparedText(text) == compared`, without making the text's form when it is an id or a name.
+bool IsComparedAs(std::string_view text, std::string_view compared);
+/// `ComparedText(a) == ComparedText(b)`, in the same way.
+bool AreComparedAlike(std::string_view a, std::string_view b);
 
 }  // namespace quarn

@@ -140,7 +140,7 @@ void Inventory::HelperUnlockItem(const std::string& dataId) {
     if (unlocked.contains(dataId))
         return;
     const PlayerUnlockItem unlock{.playerId = playerId, .dataId = dataId};
-    if (!store.FindById<PlayerUnlockItem>(unlock.Id()))
+    if (!store.Contains<PlayerUnlockItem>(unlock.Id()))
         store.Insert(unlock);
     unlocked.insert(dataId);
 }

@@ -30,6 +30,8 @@ public:
     virtual ~RecordSet() = default;
 
     virtual std::vector<std::shared_ptr<Record>> Find(const Conditions& conditions, Pick pick) = 0;
+    /// Whether a record has this id, as `Find` would compare it, without reading the record.
+    virtual bool Contains(const std::string& id) = 0;
     virtual void Insert(const Record& record) = 0;
     virtual void Update(const Record& record) = 0;
     virtual void Delete(const Conditions& conditions) = 0;

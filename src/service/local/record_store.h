@@ -37,6 +37,11 @@ public:
         return FindOne<Record>({{"id", id}});
     }
 
+    template <class Record>
+    bool Contains(const std::string& id) {
+        return SetOf<Record>()->Contains(id);
+    }
+
     /// Fails when the key is taken.
     template <class Record>
     void Insert(const Record& record) {

@@ -44,9 +44,10 @@ struct Statements {
             fmt::format("INSERT INTO {} ({}) VALUES (@{})", table, fmt::join(columns, ", "), fmt::join(columns, ", @"));
         update = fmt::format("UPDATE {} SET {} WHERE id=@id", table, fmt::join(assignments, ", "));
         remove = "DELETE FROM " + table;
+        contains = "SELECT 1 FROM " + table + " WHERE id=?";
     }
 
-    std::string select, insert, update, remove;
+    std::string select, insert, update, remove, contains;
 };
 
 template <class Record>
@@ -63,6 +64,8 @@ public:
         file.ForEachRow(sql, values, [&](const DbRow& row) { records.push_back(RecordAt(row)); });
         return records;
     }
+
+    bool Contains(const std::string& id) override { return file.HasRow(statements.contains, {id}); }
 
     void Insert(const Record& record) override { file.ExecuteNonQuery(statements.insert, ValuesOf(record)); }
     void Update(const Record& record) override { file.ExecuteNonQuery(statements.update, ValuesOf(record)); }

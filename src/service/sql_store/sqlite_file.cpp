@@ -130,6 +130,11 @@ DbRowsReader SqliteFile::ExecuteReader(const std::string& sql, const Parameters&
     return rows;
 }
 
+bool SqliteFile::HasRow(const std::string& sql, const Parameters& parameters) {
+    const Statement cursor = Run(sql, parameters);
+    return StepCursor(cursor.get());
+}
+
 void SqliteFile::ForEachText(const std::string& sql, const Parameters& parameters,
                              const std::function<bool(std::string_view)>& take) {
     const Statement cursor = Run(sql, parameters);

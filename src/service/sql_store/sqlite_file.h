@@ -47,6 +47,8 @@ public:
     /// The first column of the first row; null when there is no row.
     DbValue ExecuteScalar(const std::string& sql, const Parameters& parameters = {});
     DbRowsReader ExecuteReader(const std::string& sql, const Parameters& parameters = {});
+    /// Whether the query finds a row, of which it reads nothing.
+    bool HasRow(const std::string& sql, const Parameters& parameters);
     /// Hands over the first column of each row until `take` answers false. `take` must not run statements.
     void ForEachText(const std::string& sql, const Parameters& parameters,
                      const std::function<bool(std::string_view)>& take);

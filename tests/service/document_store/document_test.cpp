@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "service/document_store/db_document.h"
+#include "service/document_store/loose_text.h"
 #include "service/local/store_error.h"
 
 namespace quarn {
@@ -30,6 +31,17 @@ TEST(Document, ReadsAMissingFieldAsNothingAndRefusesAStrangeOne) {
     for (const char* json : {"", "5", "[]", R"({"Amoumt":1})", R"({"amount":1})", R"({"":1})", R"({"Amount":"1"})",
                              R"({"Amount":1.5})", R"({"Amount":true})", R"({"DataId":{}})", R"({"_id":7})", "{} {}"})
         EXPECT_THROW(DbPlayerItem::FromJson(json), StoreError) << json;
+}
+
+TEST(LooseText, ComparesWithoutMakingTheFormsAsTheFormsCompare) {
+    const std::string texts[] = {"",     "kim",  "KIM",  "Kim ", " KIM\u3000", "Kím",    "Café",
+                                 "CAFE", "cafe", "ab-C", "ab-c", "ab-c\xff",   "ab-c\n", "0f1e-AB"};
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            const bool isSame = ComparedText(a) == ComparedText(b);
+            EXPECT_EQ(IsComparedAs(a, ComparedText(b)), isSame) << a << " / " << b;
+            EXPECT_EQ(AreComparedAlike(a, b), isSame) << a << " / " << b;
+        }
 }
 
 }  // namespace

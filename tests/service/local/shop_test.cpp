@@ -1,4 +1,7 @@
 // Loot boxes, packages and achievements.
+#include <algorithm>
+#include <cctype>
+
 #include "core/settings/game_manager.h"
 #include "service/local/local_back_end.h"
 #include "service/local/offline_achievement_helpers.h"
@@ -17,6 +20,16 @@ TEST_P(LocalBackEnd, ChargesAndDrawsByThePack) {
     EXPECT_EQ(Ask(&Service::OpenLootBox, "nothing", 0).error, Code::INVALID_LOOT_BOX_DATA);
     EXPECT_EQ(Owned("slime").size(), 12u);
     EXPECT_EQ(Ask(&Service::GetUnlockItemList).list.size(), 4u);
+}
+
+TEST_P(LocalBackEnd, TellsWhetherARecordIsStoredAsItsLookUpWould) {
+    const std::string id = Give("slime", 1).at(0).first;
+    std::string upper = id;
+    std::ranges::transform(upper, upper.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    EXPECT_TRUE(Store().Contains<PlayerItem>(id));
+    for (const std::string& asked : {upper, " " + id, id + "0", std::string()})
+        EXPECT_EQ(Store().Contains<PlayerItem>(asked), Store().FindById<PlayerItem>(asked) != nullptr) << asked;
+    EXPECT_EQ(Store().Contains<PlayerItem>(upper), Either(false, true));
 }
 
 TEST_P(LocalBackEnd, KeepsTheBalancesThatARefusedBoxHasCreated) {
