@@ -1,6 +1,7 @@
 #include "service/document_store/document_json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -97,10 +98,11 @@ private:
     bool ReadText(std::string& text) {
         text.clear();
         while (!rest.empty()) {
-            const auto plain = std::ranges::find_if(
-                rest, [](unsigned char byte) { return byte == '"' || byte == '\\' || byte < ' ' || byte >= 0x80; });
-            text.append(rest.begin(), plain);
-            rest.remove_prefix(plain - rest.begin());
+            std::size_t plain = 0;
+            while (plain < rest.size() && isPlain[static_cast<unsigned char>(rest[plain])])
+                ++plain;
+            text.append(rest.data(), plain);
+            rest.remove_prefix(plain);
             if (rest.empty())
                 return false;
             const auto byte = static_cast<unsigned char>(rest.front());
@@ -226,6 +228,14 @@ private:
                (rest.front() == ' ' || rest.front() == '\t' || rest.front() == '\n' || rest.front() == '\r'))
             rest.remove_prefix(1);
     }
+
+    /// The bytes that stand for themselves in a text: all but the quote, the backslash, controls and UTF-8.
+    static constexpr auto isPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int byte = ' '; byte < 0x80; ++byte)
+            plain[byte] = byte != '"' && byte != '\\';
+        return plain;
+    }();
 
     std::string_view rest;
     const Take& take;
