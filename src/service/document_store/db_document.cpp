@@ -67,13 +67,35 @@ DbDocument<Kind> DbDocument<Kind>::FromJson(std::string_view json) {
 }
 
 template <class Kind>
-std::string DbDocument<Kind>::ToJson() const {
+bool DbDocument<Kind>::IsNormal(const Record& record) {
+    bool isNormal = IsStoredAsItIs(record.Id());
+    ForEachField(record, [&]<class V>(const char*, const V& value) {
+        if constexpr (std::is_same_v<V, std::string>)
+            isNormal = isNormal && IsStoredAsItIs(value);
+    });
+    if constexpr (requires { record.arenaScore; })
+        isNormal = isNormal && record.arenaScore >= 0;
+    return isNormal;
+}
+
+template <class Kind>
+std::string DbDocument<Kind>::Write(const std::string& key, const Record& members) {
     DocumentWriter writer;
     writer.Write("id", key);
     ForEachField(members, [&]<class V>(const char* name, const V& value) {
         writer.Write(name, static_cast<StoredAs<V>>(value));
     });
     return writer.Finish();
+}
+
+template <class Kind>
+std::string DbDocument<Kind>::ToJson() const {
+    return Write(key, members);
+}
+
+template <class Kind>
+std::string DbDocument<Kind>::JsonOf(const Record& record) {
+    return IsNormal(record) ? Write(record.Id(), record) : DbDocument(record).ToJson();
 }
 
 template <class Kind>

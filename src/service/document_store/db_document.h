@@ -22,6 +22,8 @@ public:
     static DbDocument FromJson(std::string_view json);
     /// Leaves out the empty texts.
     std::string ToJson() const;
+    /// `DbDocument(record).ToJson()`, without the copy when the record is already as a document keeps it.
+    static std::string JsonOf(const Record& record);
 
     const std::string& Id() const { return key; }
     const Record& Members() const { return members; }
@@ -31,6 +33,8 @@ public:
 
 private:
     void Normalise();
+    static bool IsNormal(const Record& record);
+    static std::string Write(const std::string& key, const Record& members);
 
     std::string key;
     Record members;

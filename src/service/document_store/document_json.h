@@ -20,6 +20,9 @@ bool ReadDocumentFields(std::string_view json, const std::function<bool(std::str
 
 class DocumentWriter {
 public:
+    /// Room for most documents, which then grow without being moved.
+    DocumentWriter() { json.reserve(256); }
+
     /// An empty text is left out. The text must be sound UTF-8.
     void Write(std::string_view field, const std::string& text);
     void Write(std::string_view field, std::int64_t number);

@@ -34,11 +34,14 @@ struct Query {
         const bool isByKeyOrNumber = std::ranges::any_of(conditions, [](const auto& condition) {
             return condition.field == "id" || !std::holds_alternative<std::string>(condition.value);
         });
-        sql = "SELECT document FROM " + collection + (isByKeyOrNumber ? "" : " NOT INDEXED") + " WHERE 1";
+        sql.reserve(160);
+        sql.append("SELECT document FROM ")
+            .append(collection)
+            .append(isByKeyOrNumber ? " WHERE 1" : " NOT INDEXED WHERE 1");
         for (const auto& [field, value] : conditions) {
             const auto* text = std::get_if<std::string>(&value);
             if (!text) {
-                sql += " AND " + NumberOf(field) + "=?";
+                sql.append(" AND ").append(NumberOf(field)).append("=?");
                 values.push_back(value);
             } else if (field == "id" || field == "playerId") {
                 sql += field == "id" ? " AND key=?" : " AND owner=?";
@@ -78,8 +81,8 @@ public:
 
     bool Contains(const std::string& id) override { return file.HasRow(contains, {ComparedText(id)}); }
 
-    void Insert(const Record& record) override { file.ExecuteNonQuery(insert, Columns(Document(record))); }
-    void Update(const Record& record) override { file.ExecuteNonQuery(update, Columns(Document(record))); }
+    void Insert(const Record& record) override { file.ExecuteNonQuery(insert, Columns(record)); }
+    void Update(const Record& record) override { file.ExecuteNonQuery(update, Columns(record)); }
 
     void Delete(const Conditions& conditions) override {
         for (const Document& document : FindDocuments(conditions, Pick::All))
@@ -98,12 +101,13 @@ private:
         return documents;
     }
 
-    /// The values of `key`, `owner` and `document`. A player has no owner.
-    static SqliteFile::Parameters Columns(const Document& document) {
+    /// The values of `key`, `owner` and `document`. A player has no owner. The compared forms are the same for a text
+    /// and for its trimmed form.
+    static SqliteFile::Parameters Columns(const Record& record) {
         std::string owner;
-        if constexpr (requires { document.Members().playerId; })
-            owner = ComparedText(document.Members().playerId);
-        return {ComparedText(document.Id()), std::move(owner), document.ToJson()};
+        if constexpr (requires { record.playerId; })
+            owner = ComparedText(record.playerId);
+        return {ComparedText(record.Id()), std::move(owner), Document::JsonOf(record)};
     }
 
     SqliteFile& file;

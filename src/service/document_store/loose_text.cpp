@@ -49,8 +49,12 @@ void Append(std::string& text, char32_t letter) {
 
 }  // namespace
 
+bool IsStoredAsItIs(std::string_view text) {
+    return IsVisibleAscii(text);
+}
+
 void TrimForStoring(std::string& text) {
-    if (IsVisibleAscii(text))
+    if (IsStoredAsItIs(text))
         return;
     for (char32_t letter : TrimmedLetters(std::exchange(text, {})))
         Append(text, letter);

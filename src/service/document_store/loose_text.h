@@ -8,6 +8,8 @@ namespace quarn {
 
 /// Removes the white space at the ends. A byte that is not UTF-8 becomes the replacement character.
 void TrimForStoring(std::string& text);
+/// True for a text that `TrimForStoring` would leave as it is, as an id or a name is.
+bool IsStoredAsItIs(std::string_view text);
 
 /// Texts match when these forms are equal: trimmed, in lower case and without accents.
 std::string ComparedText(std::string_view text);

@@ -19,6 +19,11 @@ TEST(Document, KeepsARecordTrimmedAndWithoutANegativeScore) {
     EXPECT_EQ(json, R"({"_id":"p","ProfileName":"K\"m\n가","Exp":0,"MainCharacterExp":0,"ArenaScore":0,)"
                     R"("HighestArenaRank":0,"HighestArenaRankCurrentSeason":0})");
 
+    EXPECT_EQ(DbPlayer::JsonOf(player), json);
+    player.profileName = "Kim";
+    player.arenaScore = 3;
+    EXPECT_EQ(DbPlayer::JsonOf(player), DbPlayer(player).ToJson());
+
     const auto players = DbPlayer::CloneList({DbPlayer::FromJson(json), DbPlayer::FromJson(R"({"ArenaScore":-1})")});
     EXPECT_EQ(players.at(0)->id, "p");
     EXPECT_EQ(players.at(0)->profileName, "K\"m\n가");
@@ -38,6 +43,9 @@ TEST(LooseText, ComparesWithoutMakingTheFormsAsTheFormsCompare) {
                                  "CAFE", "cafe", "ab-C", "ab-c", "ab-c\xff",   "ab-c\n", "0f1e-AB"};
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
+            std::string trimmed = a;
+            TrimForStoring(trimmed);
+            EXPECT_EQ(ComparedText(trimmed), ComparedText(a)) << a;
             const bool isSame = ComparedText(a) == ComparedText(b);
             EXPECT_EQ(IsComparedAs(a, ComparedText(b)), isSame) << a << " / " << b;
             EXPECT_EQ(AreComparedAlike(a, b), isSame) << a << " / " << b;
