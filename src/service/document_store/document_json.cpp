@@ -246,13 +246,19 @@ bool NeedsEscaping(unsigned char byte) {
     return byte < ' ' || byte == '"' || byte == '\\';
 }
 
+/// Writes the document's name of a field at the end of `text`.
+void AppendFieldName(std::string& text, std::string_view field) {
+    if (field == "id")
+        text.append("_id");
+    else if (!field.empty())
+        text.append(1, static_cast<char>(field[0] + ('A' - 'a'))).append(field.substr(1));
+}
+
 }  // namespace
 
 std::string DocumentFieldName(std::string_view field) {
-    if (field == "id")
-        return "_id";
-    std::string name(field);
-    name[0] += 'A' - 'a';
+    std::string name;
+    AppendFieldName(name, field);
     return name;
 }
 
@@ -283,11 +289,7 @@ std::string DocumentWriter::Finish() {
 
 std::string& DocumentWriter::Begin(std::string_view field) {
     json.append(json.size() > 1 ? ",\"" : "\"");
-    // As DocumentFieldName, without a text of its own for every field.
-    if (field == "id")
-        json.append("_id");
-    else if (!field.empty())
-        json.append(1, static_cast<char>(field[0] + ('A' - 'a'))).append(field.substr(1));
+    AppendFieldName(json, field);
     return json.append("\":");
 }
 
